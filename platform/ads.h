@@ -1,0 +1,36 @@
+// The game's own advertising layer: house banners for the game where the calls put them and an
+// interstitial panel that a click or a few seconds dismiss. It never blocks the game, and it keeps
+// a log of the calls for tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace rt {
+
+struct AdBanner { int x = 0, y = 0, index = 0; };
+
+struct AdCall {
+  std::string op;  // "enable", "ready?", "show"
+  int x = 0, y = 0, index = 0;
+};
+
+class Ads {
+ public:
+  void enable_banner(int x, int y, int index);
+  bool interstitial_ready();
+  void show_interstitial();
+  const std::vector<AdBanner>& banners() const { return banners_; }
+  bool interstitial_showing() const { return interstitial_frames_ > 0; }
+  void dismiss_interstitial() { interstitial_frames_ = 0; }
+  void tick();  // one frame passes: the interstitial fades after a few seconds
+  const std::vector<AdCall>& calls() const { return calls_; }
+  void reset_banners() { banners_.clear(); interstitial_frames_ = 0; }
+
+ private:
+  std::vector<AdBanner> banners_;
+  std::vector<AdCall> calls_;
+  int interstitial_frames_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,388 @@
+// The game runtime: one scene of typed instances, stepped frame by frame in a fixed phase order.
+// Game code never touches SDL; it talks to this class. A FrontEnd (window or headless) feeds it input,
+// runs frames and draws what it produces.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/ads.h"
+#include "platform/browser.h"
+#include "platform/keys.h"
+#include "platform/sprites.h"
+#include "platform/sound.h"
+
+namespace rt {
+
+class Runtime;
+class Canvas;
+struct Instance;
+
+using TypeId = int;
+inline constexpr TypeId kNoType = -1;
+inline constexpr int kTimerCount = 12;
+
+// Colours are blue-green-red integers: 255 is red, 65280 green, 16711680 blue.
+using Bgr = std::uint32_t;
+inline constexpr Bgr kWhite = 16777215;
+
+using Handler = std::function<void(Runtime&, Instance& self)>;
+using ContactHandler = std::function<void(Runtime&, Instance& self, Instance& other)>;
+
+// One thing in the scene. Fields are public plain data; the runtime owns every instance.
+struct Instance {
+  std::int64_t id = 0;
+  TypeId type = kNoType;
+  double x = 0, y = 0;
+  double xstart = 0, ystart = 0;
+  double xprevious = 0, yprevious = 0;
+  double hspeed = 0, vspeed = 0;
+  double gravity = 0, gravity_direction = 270;
+  SpriteId sprite = kNoSprite;
+  double image_index = 0, image_speed = 1;
+  double image_xscale = 1, image_yscale = 1, image_angle = 0;
+  Bgr tint = kWhite;
+  double alpha = 1;
+  bool visible = true;
+  SpriteId mask = kNoSprite;  // kNoSprite: the mask is the instance's own sprite
+  int depth = 0;
+  std::array<int, kTimerCount> timers{};  // 0 = not running
+
+  bool alive = true;           // false once destroyed; such an instance takes part in nothing
+  bool pointer_inside = false; // for enters / leaves
+
+  // Derived views of (hspeed, vspeed). Directions are degrees, counter-clockwise, y down.
+  double speed() const;
+  double direction() const;
+  void set_speed(double s);          // keeps direction
+  void set_direction(double deg);    // keeps speed
+  void set_motion(double speed, double deg);
+  void stop() { hspeed = vspeed = 0; }
+  void jump_to(double nx, double ny) { x = nx; y = ny; }
+  void jump_to_start() { x = xstart; y = ystart; }
+  // Heads for (tx, ty) at the given speed (sets hspeed/vspeed; does not stop on arrival).
+  void move_toward(double tx, double ty, double speed);
+  // Shows a sprite from a frame at a speed (image frames per game frame).
+  void show(SpriteId s, double frame = 0, double speed = 1);
+  double image_number() const;  // frame count of the current sprite (1 when none)
+};
+
+// An axis-aligned rectangle in scene coordinates.
+struct Rect {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool contains(double px, double py) const { return px >= left && px < right && py >= top && py < bottom; }
+  bool overlaps(const Rect& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+struct PortRect { int x = 0, y = 0, w = 0, h = 0; };
+
+// A camera shows a scene rectangle in a window port. It may follow an instance (or the first
+// instance of a type) with borders: the followed instance is kept at least hborder / vborder from
+// the edges; a border of half the size or more centres it.
+struct Camera {
+  std::string name;
+  bool visible = false;
+  double x = 0, y = 0, w = 640, h = 400;  // scene rectangle
+  PortRect port{0, 0, 640, 400};
+  std::int64_t follow_id = 0;             // 0: none
+  TypeId follow_type = kNoType;           // used when follow_id is 0
+  double hborder = 320, vborder = 200;
+  int draw_order = 0;                     // ports are drawn (and take the pointer) in this order; later on top
+};
+
+// What a type declares. Types are registered once, in a fixed order that decides contact order.
+struct TypeDef {
+  std::string name;
+  SpriteId sprite = kNoSprite;
+  int depth = 0;
+  bool visible = true;
+
+  Handler on_create, on_destroy, on_step, on_draw;
+  std::array<Handler, kTimerCount> on_timer;
+  std::vector<std::pair<TypeId, ContactHandler>> on_contact;  // in declaration order
+  Handler on_pressed, on_held, on_enter, on_leave;
+  std::vector<std::pair<Key, Handler>> on_key_pressed, on_key_held, on_key_released;
+};
+
+// Kinds of drawn effect.
+enum class EffectKind { Ring, Flare, Firework };
+enum class EffectSize { Small, Medium };
+
+struct Effect {
+  EffectKind kind;
+  EffectSize size;
+  double x, y;
+  Bgr colour;
+  bool above;
+  int age = 0;  // frames since it was made
+};
+
+// Options of the high-score table's display.
+struct HighscoreStyle {
+  bool background = false;
+  bool border = true;
+  Bgr new_colour = 255;
+  Bgr other_colour = 0;
+  std::string font = "Times New Roman";
+  int font_size = 10;
+};
+
+struct HighscoreEntry {
+  std::string name;
+  long long score = 0;
+};
+
+// Pointer and keyboard state that a front end sets before each frame.
+struct InputState {
+  double window_x = -1, window_y = -1;  // logical window coordinates
+  bool left_down = false;
+  bool left_pressed = false;   // went down since the last frame
+  std::array<bool, kKeyCount> down{};
+  std::array<bool, kKeyCount> pressed{};
+  std::array<bool, kKeyCount> released{};
+};
+
+// Game-wide state that is not an instance (the counters). The game supplies one; the runtime saves,
+// loads and re-creates it with the scene.
+class GlobalState {
+ public:
+  virtual ~GlobalState() = default;
+  virtual void to_json(nlohmann::json& out) const = 0;
+  // Returns false (and changes nothing) when the data does not fit.
+  virtual bool from_json(const nlohmann::json& in) = 0;
+  virtual void reset() = 0;
+};
+
+// Services that block the caller in a window but are recorded headless. The window front end
+// implements them with a nested loop that keeps drawing and answering; the headless one records.
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
+  virtual void message(Runtime& rt, const std::string& text) = 0;
+  virtual void highscores(Runtime& rt, const std::vector<HighscoreEntry>& table, int new_index,
+                          const HighscoreStyle& style) = 0;
+  // Asks for the name of a new high-score entry; returns it.
+  virtual std::string ask_name(Runtime& rt) = 0;
+  virtual void pause(Runtime& rt, int milliseconds) = 0;
+  virtual void set_caption(const std::string& caption) = 0;
+};
+
+// Where the runtime keeps its files: the save, the high-score table. Defaults to the XDG data folder.
+struct Paths {
+  std::string data_dir;  // created on first write
+  static Paths from_environment(const std::string& app_name = "cricket");
+  std::string savegame() const { return data_dir + "/savegame"; }
+  std::string highscores() const { return data_dir + "/highscores.json"; }
+};
+
+class Runtime {
+ public:
+  // The scene builder creates the placed instances and runs the scene's creation code. It is run
+  // at start and at every restart.
+  using SceneBuilder = std::function<void(Runtime&)>;
+
+  Runtime(Paths paths, std::uint64_t seed = 1);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // ---- set-up (before start) ----
+  SpriteBank& sprites() { return sprites_; }
+  const SpriteBank& sprites() const { return sprites_; }
+  SpriteId sprite(const std::string& name) const { return sprites_.id(name); }  // throws if unknown
+  TypeId register_type(const std::string& name, const std::string& sprite = "", int depth = 0,
+                       bool visible = true);
+  TypeId type_id(const std::string& name) const;  // throws std::out_of_range if unknown
+  std::optional<TypeId> find_type(const std::string& name) const;
+  TypeDef& type(TypeId t) { return types_.at(t); }
+  TypeDef& type(const std::string& name) { return types_.at(type_id(name)); }
+  const TypeDef& type(TypeId t) const { return types_.at(t); }
+  const std::string& type_name(TypeId t) const { return types_.at(t).name; }
+  int type_count() const { return static_cast<int>(types_.size()); }
+
+  // Handler attachment; contact handlers are run in the order they are declared here.
+  void on_create(TypeId t, Handler h) { type(t).on_create = std::move(h); }
+  void on_destroy(TypeId t, Handler h) { type(t).on_destroy = std::move(h); }
+  void on_step(TypeId t, Handler h) { type(t).on_step = std::move(h); }
+  void on_draw(TypeId t, Handler h) { type(t).on_draw = std::move(h); }
+  void on_timer(TypeId t, int k, Handler h) { type(t).on_timer.at(k) = std::move(h); }
+  void on_contact(TypeId t, TypeId other, ContactHandler h) { type(t).on_contact.emplace_back(other, std::move(h)); }
+  void on_pressed(TypeId t, Handler h) { type(t).on_pressed = std::move(h); }
+  void on_held(TypeId t, Handler h) { type(t).on_held = std::move(h); }
+  void on_enter(TypeId t, Handler h) { type(t).on_enter = std::move(h); }
+  void on_leave(TypeId t, Handler h) { type(t).on_leave = std::move(h); }
+  void on_key_pressed(TypeId t, Key k, Handler h) { type(t).on_key_pressed.emplace_back(k, std::move(h)); }
+  void on_key_held(TypeId t, Key k, Handler h) { type(t).on_key_held.emplace_back(k, std::move(h)); }
+  void on_key_released(TypeId t, Key k, Handler h) { type(t).on_key_released.emplace_back(k, std::move(h)); }
+
+  void set_scene_builder(SceneBuilder b) { scene_builder_ = std::move(b); }
+  void set_globals(std::unique_ptr<GlobalState> g) { globals_ = std::move(g); }
+  GlobalState* globals() { return globals_.get(); }
+  void set_front_end(FrontEnd* f) { front_ = f; }
+  FrontEnd* front_end() { return front_; }
+
+  // Cameras are declared with the scene's defaults; restart puts them back to these.
+  int add_camera(const Camera& c);
+  Camera& camera(int index) { return cameras_.at(index); }
+  Camera& camera(const std::string& name);
+  const std::vector<Camera>& cameras() const { return cameras_; }
+  int window_width() const { return window_w_; }
+  int window_height() const { return window_h_; }
+  void set_window_size(int w, int h) { window_w_ = w; window_h_ = h; }
+
+  // Builds the scene (first start). Also used by restart.
+  void start();
+
+  // ---- one frame ----
+  InputState& input() { return input_; }
+  // Runs one frame in the contract's order; drawing runs the draw handlers (into canvas when given).
+  void frame(Canvas* canvas = nullptr);
+  // Draws the current state without running a frame (used by pause and modal loops, and for images).
+  void draw(Canvas* canvas);
+  std::int64_t frame_number() const { return frame_number_; }
+  bool ended() const { return ended_; }
+
+  // ---- instances ----
+  Instance& create(TypeId t, double x, double y);
+  Instance& create(const std::string& type, double x, double y) { return create(type_id(type), x, y); }
+  void destroy(Instance& inst, bool run_handler = true);
+  void destroy_all(TypeId t);
+  // Destroys every instance whose mask covers the point.
+  void destroy_at(double x, double y);
+  // Changes the type keeping id, place and fields. The new type's sprite is shown unless keep_sprite.
+  void change_type(Instance& inst, TypeId to, bool run_handlers = false, bool keep_sprite = false);
+  void change_all(TypeId from, TypeId to, bool run_handlers = false);
+
+  Instance* find(std::int64_t id);
+  // Live instances of a type, in creation order.
+  std::vector<Instance*> all(TypeId t);
+  template <class F> void for_each(TypeId t, F&& f) {
+    for (Instance* i : all(t)) if (i->alive) f(*i);
+  }
+  Instance* first(TypeId t);
+  int count(TypeId t) const;
+  bool one(TypeId t) const { return count(t) == 1; }
+  bool none(TypeId t) const { return count(t) == 0; }
+  // An instance of the type whose mask contains the point (or that stands exactly on it when it has
+  // no mask).
+  Instance* instance_at(TypeId t, double x, double y);
+  bool shows(const Instance& inst, SpriteId s) const { return inst.sprite == s; }
+  bool any_shows(TypeId t, SpriteId s);
+  // The mask rectangle in scene coordinates, or nothing for a blank look.
+  std::optional<Rect> mask_rect(const Instance& inst) const;
+  bool overlaps(const Instance& a, const Instance& b) const;
+  // Bounce off another instance: reverse the speed component that made the overlap and step back.
+  void bounce(Instance& self, const Instance& other);
+  // Every instance in creation order, live or not yet removed (for saving and tests).
+  const std::vector<std::unique_ptr<Instance>>& instances() const { return instances_; }
+
+  // ---- randomness: one seeded generator, part of the saved state ----
+  int random_int(int n);                 // 0 .. n-1
+  bool dice(int n) { return random_int(n) == 0; }  // true with chance 1 in n
+  double random_direction8();            // one of 0, 45, ..., 315
+  std::mt19937_64& rng() { return rng_; }
+
+  // ---- drawing (inside draw handlers) ----
+  void draw_sprite(SpriteId s, double frame, double x, double y, double xscale = 1, double yscale = 1,
+                   double angle = 0, Bgr tint = kWhite, double alpha = 1);
+  void draw_self(const Instance& inst);
+  void draw_text(double x, double y, const std::string& text);
+  // Sets the runtime's score to value and draws caption followed by the value.
+  void draw_score(double x, double y, const std::string& caption, double value);
+  void set_font(const std::string& name, int size = 0, bool bold = false);
+  void set_colour(Bgr c) { draw_colour_ = c; }
+  Bgr colour() const { return draw_colour_; }
+  Canvas* canvas() { return canvas_; }   // null when the frame is not rendered
+
+  // The runtime's one score and the window caption that shows it.
+  double score() const { return score_; }
+  void set_score(double v) { score_ = v; }
+  void set_caption_shows_score(bool show_score, bool show_lives = false, bool show_health = false);
+  std::string caption() const;
+
+  // ---- effects ----
+  void effect(EffectKind kind, EffectSize size, double x, double y, Bgr colour, bool above);
+  const std::vector<Effect>& effects() const { return effects_; }
+
+  // ---- services ----
+  SoundSystem& sound() { return sound_; }
+  Ads& ads() { return ads_; }
+  Browser& browser() { return browser_; }
+  void set_profile_url(std::string u) { profile_url_ = std::move(u); }
+  const std::string& profile_url() const { return profile_url_; }
+
+  // Writes the whole state to "savegame" in the data folder (temporary file, then rename).
+  // Returns an empty string on success or a message saying what went wrong.
+  std::string save_game();
+  // Reads "savegame". On any problem returns a message and changes nothing. On success the world is
+  // replaced at once and the rest of the frame is skipped.
+  std::string load_game();
+  // Whole-state snapshot as JSON (save_game writes exactly this).
+  nlohmann::json snapshot() const;
+  std::string restore(const nlohmann::json& j);  // empty on success
+
+  void message(const std::string& text);               // modal message box
+  void show_highscores(const HighscoreStyle& style);    // records score(), shows the table
+  std::vector<HighscoreEntry> highscore_table() const;
+  std::string highscore_notice() const { return highscore_notice_; }
+  void pause(int milliseconds);
+  void restart();      // after the current handler returns, the frame ends and the scene is rebuilt
+  void end_game();     // the same, then the program exits
+  bool restart_pending() const { return restart_pending_; }
+
+  const Paths& paths() const { return paths_; }
+
+ private:
+  struct Impl;
+  friend struct Impl;
+
+  void run_handler(const Handler& h, Instance& inst);
+  void rebuild_scene();
+  void begin_phase();
+  bool frame_cut() const { return restart_pending_ || world_replaced_ || ended_; }
+  void update_cameras();
+  void rebuild_type_index();
+
+  Paths paths_;
+  SpriteBank sprites_;
+  std::vector<TypeDef> types_;
+  std::vector<std::unique_ptr<Instance>> instances_;
+  std::vector<std::vector<Instance*>> by_type_;
+  std::vector<Instance*> phase_buf_;
+  std::int64_t next_id_ = 1;
+  std::vector<Camera> cameras_, camera_defaults_;
+  int window_w_ = 640, window_h_ = 600;
+  InputState input_;
+  std::mt19937_64 rng_;
+  std::uint64_t seed_;
+  std::unique_ptr<GlobalState> globals_;
+  SceneBuilder scene_builder_;
+  FrontEnd* front_ = nullptr;
+  Canvas* canvas_ = nullptr;
+  double cam_x_ = 0, cam_y_ = 0;  // scene corner of the camera being drawn
+  Bgr draw_colour_ = kWhite;
+  std::string font_name_;
+  int font_size_ = 0;
+  bool font_bold_ = false;
+  double score_ = 0;
+  bool caption_score_ = true, caption_lives_ = false, caption_health_ = false;
+  std::vector<Effect> effects_;
+  SoundSystem sound_;
+  Ads ads_;
+  Browser browser_;
+  std::string profile_url_;
+  std::string highscore_notice_;
+  std::int64_t frame_number_ = 0;
+  bool restart_pending_ = false, end_pending_ = false, ended_ = false, world_replaced_ = false;
+  bool started_ = false;
+};
+
+}  // namespace rt

@@ -1,0 +1,49 @@
+// Sprites are drawn in code: each has a size, an origin, a frame count and a painter that draws
+// one frame. Frames are painted once, when first needed, and kept.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace rt {
+
+class Canvas;
+using SpriteId = int;
+inline constexpr SpriteId kNoSprite = -1;
+
+struct SpriteDef {
+  std::string name;
+  int width = 1, height = 1;
+  double xorigin = 0, yorigin = 0;
+  int frames = 1;
+  bool blank = false;  // drawn as nothing and has no mask
+  // Mask box relative to the sprite's top-left corner; when absent the whole sprite box.
+  std::optional<std::array<double, 4>> bbox;  // left, top, right, bottom
+  std::function<void(Canvas&, int frame)> paint;  // may be empty: nothing drawn
+};
+
+class SpriteBank {
+ public:
+  SpriteBank();
+  ~SpriteBank();
+  SpriteId add(SpriteDef def);            // replaces a sprite of the same name
+  SpriteId id(const std::string& name) const;  // throws std::out_of_range if unknown
+  std::optional<SpriteId> find(const std::string& name) const;
+  bool has(const std::string& name) const { return find(name).has_value(); }
+  const SpriteDef& def(SpriteId id) const { return defs_.at(static_cast<size_t>(id)); }
+  int size() const { return static_cast<int>(defs_.size()); }
+  // The painted frame (frame index wraps at the frame count).
+  const Canvas& frame(SpriteId id, int frame) const;
+
+ private:
+  std::vector<SpriteDef> defs_;
+  std::unordered_map<std::string, SpriteId> by_name_;
+  mutable std::vector<std::vector<std::unique_ptr<Canvas>>> cache_;
+};
+
+}  // namespace rt

@@ -1,0 +1,33 @@
+// A whole game in the headless runtime, for tests: fresh data folder, fixed seed, started.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/headless.h"
+#include "platform/runtime.h"
+#include "state/counters.h"
+
+namespace game::testing {
+
+struct GameUnderTest {
+  explicit GameUnderTest(std::uint64_t seed = 1);
+  ~GameUnderTest();
+  rt::Runtime& rt() { return *runtime; }
+  rt::Headless& ui() { return *headless; }
+  Counters& c() { return counters(*runtime); }
+  // Shortcuts on the runtime.
+  int count(const std::string& type) { return runtime->count(runtime->type_id(type)); }
+  rt::Instance* first(const std::string& type) { return runtime->first(runtime->type_id(type)); }
+  rt::TypeId type(const std::string& name) { return runtime->type_id(name); }
+  void step(int n = 1) { headless->step(n); }
+  void click(double x, double y) { headless->click_at(x, y); }
+  // Writes a PNG of the current picture to the test output folder and returns its path.
+  std::string snapshot(const std::string& name);
+
+  std::string data_dir;  // a temporary folder, removed with the object
+  std::unique_ptr<rt::Runtime> runtime;
+  std::unique_ptr<rt::Headless> headless;
+};
+
+}  // namespace game::testing
