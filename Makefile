@@ -1,0 +1,28 @@
+# The two commands that matter: `make run` builds and starts the game, `make test` runs every test.
+# Both first install what is missing (scripts/setup.sh).
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: run test test-sanitize bench setup build
+
+setup:
+	@bash scripts/setup.sh
+
+build: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/app/cricket
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: setup
+	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DCRICKET_SANITIZE=ON >/dev/null
+	cmake --build $(BUILD)-sanitize -j $(JOBS)
+	cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	./$(BUILD)/bench/cricket_bench
