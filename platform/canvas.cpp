@@ -1,0 +1,403 @@
+// Software drawing into an ARGB8888 picture. Shapes are anti-aliased by pixel coverage so the
+// code-drawn sprites look smooth; blits sample the nearest source pixel (fast paths for the common
+// unrotated cases, since a whole frame of sprites is drawn this way).
+#include "platform/canvas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace rt {
+namespace {
+
+constexpr std::uint32_t pack(Rgba c) {
+  return (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) |
+         std::uint32_t{c.b};
+}
+
+constexpr Rgba unpack(std::uint32_t p) {
+  return {static_cast<std::uint8_t>((p >> 16) & 0xff), static_cast<std::uint8_t>((p >> 8) & 0xff),
+          static_cast<std::uint8_t>(p & 0xff), static_cast<std::uint8_t>(p >> 24)};
+}
+
+// x * y / 255, rounded, for bytes.
+constexpr std::uint32_t mul255(std::uint32_t x, std::uint32_t y) {
+  const std::uint32_t t = x * y + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+// Source-over of straight-alpha colours. src holds its own alpha in the top byte.
+inline std::uint32_t over(std::uint32_t dst, std::uint32_t src) {
+  const std::uint32_t sa = src >> 24;
+  if (sa == 255) return src;
+  if (sa == 0) return dst;
+  const std::uint32_t da = dst >> 24;
+  if (da == 255) {
+    // Opaque destination: lerp each channel.
+    const std::uint32_t inv = 255 - sa;
+    const std::uint32_t r = mul255((src >> 16) & 0xff, sa) + mul255((dst >> 16) & 0xff, inv);
+    const std::uint32_t g = mul255((src >> 8) & 0xff, sa) + mul255((dst >> 8) & 0xff, inv);
+    const std::uint32_t b = mul255(src & 0xff, sa) + mul255(dst & 0xff, inv);
+    return 0xff000000u | (r << 16) | (g << 8) | b;
+  }
+  if (da == 0) return src;
+  // General case: both translucent.
+  const double fa = sa / 255.0, fd = da / 255.0 * (1 - fa);
+  const double oa = fa + fd;
+  auto ch = [&](int shift) {
+    const double v = (((src >> shift) & 0xff) * fa + ((dst >> shift) & 0xff) * fd) / oa;
+    return static_cast<std::uint32_t>(std::lround(v));
+  };
+  const auto a = static_cast<std::uint32_t>(std::lround(oa * 255));
+  return (a << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
+}
+
+// The colour with its alpha scaled by a coverage in 0..1.
+inline std::uint32_t with_coverage(Rgba c, double coverage) {
+  const auto a = static_cast<std::uint32_t>(std::lround(c.a * std::clamp(coverage, 0.0, 1.0)));
+  return (a << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
+}
+
+int floor_int(double v) { return static_cast<int>(std::floor(v)); }
+int ceil_int(double v) { return static_cast<int>(std::ceil(v)); }
+// The first pixel whose centre lies at or past an edge: a span [a, b) covers the pixels
+// pixel_edge(a) .. pixel_edge(b) - 1.
+int pixel_edge(double v) { return ceil_int(v - 0.5); }
+
+}  // namespace
+
+Canvas::Canvas(int w, int h, Rgba fill)
+    : w_(std::max(0, w)), h_(std::max(0, h)), cx1_(w_), cy1_(h_),
+      px_(static_cast<size_t>(w_) * static_cast<size_t>(h_), pack(fill)) {}
+
+Rgba Canvas::at(int x, int y) const {
+  if (x < 0 || y < 0 || x >= w_ || y >= h_) return {0, 0, 0, 0};
+  return unpack(px_[static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)]);
+}
+
+void Canvas::set(int x, int y, Rgba c) {
+  if (x < cx0_ || y < cy0_ || x >= cx1_ || y >= cy1_) return;
+  px_[static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)] = pack(c);
+}
+
+void Canvas::blend(int x, int y, Rgba c) {
+  if (x < cx0_ || y < cy0_ || x >= cx1_ || y >= cy1_) return;
+  auto& p = px_[static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)];
+  p = over(p, pack(c));
+}
+
+void Canvas::set_clip(int x, int y, int w, int h) {
+  cx0_ = std::clamp(x, 0, w_);
+  cy0_ = std::clamp(y, 0, h_);
+  cx1_ = std::clamp(x + w, cx0_, w_);
+  cy1_ = std::clamp(y + h, cy0_, h_);
+}
+
+void Canvas::clear_clip() {
+  cx0_ = cy0_ = 0;
+  cx1_ = w_;
+  cy1_ = h_;
+}
+
+void Canvas::clear(Rgba c) {
+  const std::uint32_t p = pack(c);
+  for (int y = cy0_; y < cy1_; ++y) {
+    auto* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_);
+    std::fill(row + cx0_, row + cx1_, p);
+  }
+}
+
+void Canvas::fill_rect(double x, double y, double w, double h, Rgba c) {
+  if (w < 0) { x += w; w = -w; }
+  if (h < 0) { y += h; h = -h; }
+  const int x0 = std::max(cx0_, pixel_edge(x));
+  const int y0 = std::max(cy0_, pixel_edge(y));
+  const int x1 = std::min(cx1_, pixel_edge(x + w));
+  const int y1 = std::min(cy1_, pixel_edge(y + h));
+  if (x0 >= x1 || y0 >= y1 || c.a == 0) return;
+  const std::uint32_t p = pack(c);
+  for (int yy = y0; yy < y1; ++yy) {
+    auto* row = px_.data() + static_cast<size_t>(yy) * static_cast<size_t>(w_);
+    if (c.a == 255) {
+      std::fill(row + x0, row + x1, p);
+    } else {
+      for (int xx = x0; xx < x1; ++xx) row[xx] = over(row[xx], p);
+    }
+  }
+}
+
+void Canvas::rect(double x, double y, double w, double h, Rgba c, double thickness) {
+  if (w < 0) { x += w; w = -w; }
+  if (h < 0) { y += h; h = -h; }
+  const double t = std::min({thickness, w / 2, h / 2});
+  if (t <= 0) return;
+  fill_rect(x, y, w, t, c);
+  fill_rect(x, y + h - t, w, t, c);
+  fill_rect(x, y + t, t, h - 2 * t, c);
+  fill_rect(x + w - t, y + t, t, h - 2 * t, c);
+}
+
+void Canvas::line(double x0, double y0, double x1, double y1, Rgba c, double thickness) {
+  // A capsule around the segment; each pixel is covered by how far its centre lies inside.
+  const double half = std::max(thickness, 0.5) / 2;
+  const int bx0 = std::max(cx0_, floor_int(std::min(x0, x1) - half - 1));
+  const int by0 = std::max(cy0_, floor_int(std::min(y0, y1) - half - 1));
+  const int bx1 = std::min(cx1_, ceil_int(std::max(x0, x1) + half + 1));
+  const int by1 = std::min(cy1_, ceil_int(std::max(y0, y1) + half + 1));
+  const double dx = x1 - x0, dy = y1 - y0;
+  const double len2 = dx * dx + dy * dy;
+  for (int py = by0; py < by1; ++py) {
+    auto* row = px_.data() + static_cast<size_t>(py) * static_cast<size_t>(w_);
+    for (int px = bx0; px < bx1; ++px) {
+      const double qx = px + 0.5 - x0, qy = py + 0.5 - y0;
+      const double t = len2 > 0 ? std::clamp((qx * dx + qy * dy) / len2, 0.0, 1.0) : 0.0;
+      const double ex = qx - t * dx, ey = qy - t * dy;
+      const double cov = half + 0.5 - std::sqrt(ex * ex + ey * ey);
+      if (cov <= 0) continue;
+      row[px] = over(row[px], with_coverage(c, cov));
+    }
+  }
+}
+
+void Canvas::fill_circle(double cx, double cy, double r, Rgba c) { fill_ellipse(cx, cy, r, r, c); }
+
+void Canvas::circle(double cx, double cy, double r, Rgba c, double thickness) {
+  // A ring centred on the radius.
+  const double t = std::max(thickness, 0.5);
+  const double outer = r + t / 2, inner = std::max(0.0, r - t / 2);
+  const int bx0 = std::max(cx0_, floor_int(cx - outer - 1));
+  const int by0 = std::max(cy0_, floor_int(cy - outer - 1));
+  const int bx1 = std::min(cx1_, ceil_int(cx + outer + 1));
+  const int by1 = std::min(cy1_, ceil_int(cy + outer + 1));
+  for (int py = by0; py < by1; ++py) {
+    auto* row = px_.data() + static_cast<size_t>(py) * static_cast<size_t>(w_);
+    for (int px = bx0; px < bx1; ++px) {
+      const double d = std::hypot(px + 0.5 - cx, py + 0.5 - cy);
+      const double cov = std::clamp(outer + 0.5 - d, 0.0, 1.0) -
+                         (inner > 0 ? std::clamp(inner + 0.5 - d, 0.0, 1.0) : 0.0);
+      if (cov <= 0) continue;
+      row[px] = over(row[px], with_coverage(c, cov));
+    }
+  }
+}
+
+void Canvas::fill_ellipse(double cx, double cy, double rx, double ry, Rgba c) {
+  rx = std::abs(rx);
+  ry = std::abs(ry);
+  if (rx <= 0 || ry <= 0 || c.a == 0) return;
+  const int bx0 = std::max(cx0_, floor_int(cx - rx - 1));
+  const int by0 = std::max(cy0_, floor_int(cy - ry - 1));
+  const int bx1 = std::min(cx1_, ceil_int(cx + rx + 1));
+  const int by1 = std::min(cy1_, ceil_int(cy + ry + 1));
+  const std::uint32_t solid = pack(c);
+  for (int py = by0; py < by1; ++py) {
+    auto* row = px_.data() + static_cast<size_t>(py) * static_cast<size_t>(w_);
+    const double ny = (py + 0.5 - cy) / ry;
+    for (int px = bx0; px < bx1; ++px) {
+      const double nx = (px + 0.5 - cx) / rx;
+      const double f = std::sqrt(nx * nx + ny * ny);
+      // Signed distance to the rim, approximated through the gradient of f.
+      double cov;
+      if (f < 1e-9) {
+        cov = 1;
+      } else {
+        const double gx = nx / (rx * f), gy = ny / (ry * f);
+        const double g = std::sqrt(gx * gx + gy * gy);
+        cov = 0.5 - (f - 1) / g;
+      }
+      if (cov <= 0) continue;
+      row[px] = cov >= 1 ? over(row[px], solid) : over(row[px], with_coverage(c, cov));
+    }
+  }
+}
+
+void Canvas::fill_polygon(const std::vector<std::pair<double, double>>& pts, Rgba c) {
+  // Even-odd scanline fill with four sub-scanlines per row and exact horizontal coverage.
+  if (pts.size() < 3 || c.a == 0) return;
+  double miny = pts[0].second, maxy = miny;
+  for (const auto& p : pts) {
+    miny = std::min(miny, p.second);
+    maxy = std::max(maxy, p.second);
+  }
+  const int y0 = std::max(cy0_, floor_int(miny));
+  const int y1 = std::min(cy1_, ceil_int(maxy));
+  if (y0 >= y1 || cx0_ >= cx1_) return;
+  constexpr int kSub = 4;
+  const int span_w = cx1_ - cx0_;
+  std::vector<double> cover(static_cast<size_t>(span_w) + 1);
+  std::vector<double> xs;
+  for (int py = y0; py < y1; ++py) {
+    std::fill(cover.begin(), cover.end(), 0.0);
+    int lo = span_w, hi = -1;
+    for (int s = 0; s < kSub; ++s) {
+      const double sy = py + (s + 0.5) / kSub;
+      xs.clear();
+      for (size_t i = 0; i < pts.size(); ++i) {
+        const auto& a = pts[i];
+        const auto& b = pts[(i + 1) % pts.size()];
+        if ((a.second <= sy) == (b.second <= sy)) continue;
+        xs.push_back(a.first + (sy - a.second) * (b.first - a.first) / (b.second - a.second));
+      }
+      std::sort(xs.begin(), xs.end());
+      for (size_t i = 0; i + 1 < xs.size(); i += 2) {
+        const double xa = std::clamp(xs[i] - cx0_, 0.0, static_cast<double>(span_w));
+        const double xb = std::clamp(xs[i + 1] - cx0_, 0.0, static_cast<double>(span_w));
+        if (xb <= xa) continue;
+        const int ia = floor_int(xa), ib = floor_int(xb);
+        lo = std::min(lo, ia);
+        hi = std::max(hi, std::min(ib, span_w - 1));
+        if (ia == ib) {
+          cover[static_cast<size_t>(ia)] += (xb - xa) / kSub;
+          continue;
+        }
+        cover[static_cast<size_t>(ia)] += (ia + 1 - xa) / kSub;
+        for (int k = ia + 1; k < ib; ++k) cover[static_cast<size_t>(k)] += 1.0 / kSub;
+        cover[static_cast<size_t>(ib)] += (xb - ib) / kSub;
+      }
+    }
+    auto* row = px_.data() + static_cast<size_t>(py) * static_cast<size_t>(w_) + cx0_;
+    for (int k = lo; k <= hi; ++k) {
+      const double cov = cover[static_cast<size_t>(k)];
+      if (cov > 0.001) row[k] = over(row[k], with_coverage(c, cov));
+    }
+  }
+}
+
+void Canvas::blit(const Canvas& src, double ox, double oy, double x, double y, double xscale,
+                  double yscale, double angle, Rgba tint, double alpha) {
+  if (src.w_ == 0 || src.h_ == 0 || xscale == 0 || yscale == 0) return;
+  const auto alpha8 = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  const std::uint32_t ta = mul255(tint.a, alpha8);
+  if (ta == 0) return;
+  const bool plain_tint = tint.r == 255 && tint.g == 255 && tint.b == 255;
+  // Colour the source pixel: multiply by the tint, scale its alpha.
+  auto shade = [&](std::uint32_t s) -> std::uint32_t {
+    std::uint32_t a = s >> 24;
+    if (ta != 255) a = mul255(a, ta);
+    if (plain_tint) return (a << 24) | (s & 0xffffff);
+    return (a << 24) | (mul255((s >> 16) & 0xff, tint.r) << 16) |
+           (mul255((s >> 8) & 0xff, tint.g) << 8) | mul255(s & 0xff, tint.b);
+  };
+
+  double a = std::fmod(angle, 360.0);
+  if (a < 0) a += 360;
+  const bool unrotated = std::abs(a) < 1e-9 || std::abs(a - 360) < 1e-9;
+  const bool half_turn = std::abs(a - 180) < 1e-9;
+  if (half_turn) {  // A half turn is a mirror on both axes.
+    xscale = -xscale;
+    yscale = -yscale;
+  }
+
+  if (unrotated || half_turn) {
+    // Destination pixel px samples source column floor((px + 0.5 - x) / xscale + ox).
+    const double left = x - ox * xscale, right = x + (src.w_ - ox) * xscale;
+    const double top = y - oy * yscale, bottom = y + (src.h_ - oy) * yscale;
+    const int dx0 = std::max(cx0_, pixel_edge(std::min(left, right)));
+    const int dx1 = std::min(cx1_, pixel_edge(std::max(left, right)));
+    const int dy0 = std::max(cy0_, pixel_edge(std::min(top, bottom)));
+    const int dy1 = std::min(cy1_, pixel_edge(std::max(top, bottom)));
+    if (dx0 >= dx1 || dy0 >= dy1) return;
+    auto src_index = [](double d, double origin, double scale, int size) {
+      return std::clamp(floor_int(d / scale + origin), 0, size - 1);
+    };
+    if (xscale == 1 && yscale == 1) {
+      const int sx0 = src_index(dx0 + 0.5 - x, ox, 1, src.w_);
+      for (int py = dy0; py < dy1; ++py) {
+        const int sy = src_index(py + 0.5 - y, oy, 1, src.h_);
+        const auto* srow = src.px_.data() + static_cast<size_t>(sy) * static_cast<size_t>(src.w_) + sx0;
+        auto* drow = px_.data() + static_cast<size_t>(py) * static_cast<size_t>(w_);
+        const int n = std::min(dx1 - dx0, src.w_ - sx0);
+        for (int i = 0; i < n; ++i) {
+          const std::uint32_t s = srow[i];
+          if ((s >> 24) == 0) continue;
+          drow[dx0 + i] = over(drow[dx0 + i], shade(s));
+        }
+      }
+      return;
+    }
+    // Scaled (or mirrored): a table of source columns for the span.
+    thread_local std::vector<int> cols;
+    cols.resize(static_cast<size_t>(dx1 - dx0));
+    for (int px = dx0; px < dx1; ++px)
+      cols[static_cast<size_t>(px - dx0)] = src_index(px + 0.5 - x, ox, xscale, src.w_);
+    for (int py = dy0; py < dy1; ++py) {
+      const int sy = src_index(py + 0.5 - y, oy, yscale, src.h_);
+      const auto* srow = src.px_.data() + static_cast<size_t>(sy) * static_cast<size_t>(src.w_);
+      auto* drow = px_.data() + static_cast<size_t>(py) * static_cast<size_t>(w_);
+      for (int px = dx0; px < dx1; ++px) {
+        const std::uint32_t s = srow[cols[static_cast<size_t>(px - dx0)]];
+        if ((s >> 24) == 0) continue;
+        drow[px] = over(drow[px], shade(s));
+      }
+    }
+    return;
+  }
+
+  // Rotated: map each destination pixel back into the source. Counter-clockwise on screen with y
+  // down turns the source vector (u, v) into (u cos + v sin, -u sin + v cos).
+  const double rad = a * std::numbers::pi / 180.0;
+  const double cs = std::cos(rad), sn = std::sin(rad);
+  double minx = 1e18, maxx = -1e18, miny = 1e18, maxy = -1e18;
+  for (int k = 0; k < 4; ++k) {
+    const double u = ((k & 1) ? src.w_ - ox : -ox) * xscale;
+    const double v = ((k & 2) ? src.h_ - oy : -oy) * yscale;
+    const double px = x + u * cs + v * sn, py = y - u * sn + v * cs;
+    minx = std::min(minx, px);
+    maxx = std::max(maxx, px);
+    miny = std::min(miny, py);
+    maxy = std::max(maxy, py);
+  }
+  const int dx0 = std::max(cx0_, floor_int(minx)), dx1 = std::min(cx1_, ceil_int(maxx));
+  const int dy0 = std::max(cy0_, floor_int(miny)), dy1 = std::min(cy1_, ceil_int(maxy));
+  for (int py = dy0; py < dy1; ++py) {
+    auto* drow = px_.data() + static_cast<size_t>(py) * static_cast<size_t>(w_);
+    const double ry = py + 0.5 - y;
+    for (int px = dx0; px < dx1; ++px) {
+      const double rx = px + 0.5 - x;
+      const double u = (rx * cs - ry * sn) / xscale + ox;
+      const double v = (rx * sn + ry * cs) / yscale + oy;
+      const int su = floor_int(u), sv = floor_int(v);
+      if (su < 0 || sv < 0 || su >= src.w_ || sv >= src.h_) continue;
+      const std::uint32_t s = src.px_[static_cast<size_t>(sv) * static_cast<size_t>(src.w_) + static_cast<size_t>(su)];
+      if ((s >> 24) == 0) continue;
+      drow[px] = over(drow[px], shade(s));
+    }
+  }
+}
+
+void Canvas::blit_scaled(const Canvas& src, int sx, int sy, int sw, int sh, int dx, int dy, int dw,
+                         int dh) {
+  if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0 || src.w_ == 0 || src.h_ == 0) return;
+  const int x0 = std::max(cx0_, dx), x1 = std::min(cx1_, dx + dw);
+  const int y0 = std::max(cy0_, dy), y1 = std::min(cy1_, dy + dh);
+  if (x0 >= x1 || y0 >= y1) return;
+  thread_local std::vector<int> cols;
+  cols.resize(static_cast<size_t>(x1 - x0));
+  for (int px = x0; px < x1; ++px) {
+    const long long c = sx + static_cast<long long>(px - dx) * sw / dw;
+    cols[static_cast<size_t>(px - x0)] = static_cast<int>(std::clamp<long long>(c, 0, src.w_ - 1));
+  }
+  for (int py = y0; py < y1; ++py) {
+    const long long r = sy + static_cast<long long>(py - dy) * sh / dh;
+    const int srow_i = static_cast<int>(std::clamp<long long>(r, 0, src.h_ - 1));
+    const auto* srow = src.px_.data() + static_cast<size_t>(srow_i) * static_cast<size_t>(src.w_);
+    auto* drow = px_.data() + static_cast<size_t>(py) * static_cast<size_t>(w_);
+    for (int px = x0; px < x1; ++px) drow[px] = srow[cols[static_cast<size_t>(px - x0)]];
+  }
+}
+
+bool Canvas::save_png(const std::string& path) const {
+  if (w_ == 0 || h_ == 0) return false;
+  // SDL only reads the pixels; the surface borrows them.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(px_.data()), w_, h_,
+                                                      32, w_ * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return false;
+  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace rt
