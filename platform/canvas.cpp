@@ -142,7 +142,14 @@ void Canvas::rect(double x, double y, double w, double h, Rgba c, double thickne
 
 void Canvas::line(double x0, double y0, double x1, double y1, Rgba c, double thickness) {
   // A capsule around the segment; each pixel is covered by how far its centre lies inside.
+  // Lines of odd width run through pixel centres, so a 1-pixel line at whole coordinates is crisp.
   const double half = std::max(thickness, 0.5) / 2;
+  if (std::lround(thickness) % 2 == 1) {
+    x0 += 0.5;
+    y0 += 0.5;
+    x1 += 0.5;
+    y1 += 0.5;
+  }
   const int bx0 = std::max(cx0_, floor_int(std::min(x0, x1) - half - 1));
   const int by0 = std::max(cy0_, floor_int(std::min(y0, y1) - half - 1));
   const int bx1 = std::min(cx1_, ceil_int(std::max(x0, x1) + half + 1));
