@@ -58,6 +58,8 @@ struct Instance {
 
   bool alive = true;           // false once destroyed; such an instance takes part in nothing
   bool pointer_inside = false; // for enters / leaves
+  double direction_memory = 0; // the direction kept while the speed is 0
+  const SpriteBank* bank = nullptr;  // set by the runtime; gives image_number()
 
   // Derived views of (hspeed, vspeed). Directions are degrees, counter-clockwise, y down.
   double speed() const;
@@ -124,6 +126,8 @@ struct Effect {
   bool above;
   int age = 0;  // frames since it was made
 };
+// How many frames an effect of a kind stays before it vanishes.
+int effect_lifetime(EffectKind kind);
 
 // Options of the high-score table's display.
 struct HighscoreStyle {
@@ -234,6 +238,8 @@ class Runtime {
   Camera& camera(int index) { return cameras_.at(index); }
   Camera& camera(const std::string& name);
   const std::vector<Camera>& cameras() const { return cameras_; }
+  // The topmost visible camera whose port holds a window point (null when none does).
+  const Camera* camera_at(double wx, double wy) const;
   int window_width() const { return window_w_; }
   int window_height() const { return window_h_; }
   void set_window_size(int w, int h) { window_w_ = w; window_h_ = h; }
@@ -264,8 +270,10 @@ class Runtime {
   Instance* find(std::int64_t id);
   // Live instances of a type, in creation order.
   std::vector<Instance*> all(TypeId t);
+  // Visits the live instances of a type that exist when it begins (no allocation per call).
   template <class F> void for_each(TypeId t, F&& f) {
-    for (Instance* i : all(t)) if (i->alive) f(*i);
+    ScratchList list(*this, t);
+    for (Instance* i : list.items()) if (i->alive) f(*i);
   }
   Instance* first(TypeId t);
   int count(TypeId t) const;
@@ -344,7 +352,34 @@ class Runtime {
   struct Impl;
   friend struct Impl;
 
+  // A borrowed, reused copy of a type's instance list (for_each may nest).
+  class ScratchList {
+   public:
+    ScratchList(Runtime& rt, TypeId t);
+    ~ScratchList();
+    ScratchList(const ScratchList&) = delete;
+    ScratchList& operator=(const ScratchList&) = delete;
+    const std::vector<Instance*>& items() const { return *list_; }
+   private:
+    Runtime& rt_;
+    std::vector<Instance*>* list_;
+  };
+
   void run_handler(const Handler& h, Instance& inst);
+  bool joins_later(const Instance& inst) const { return inst.id >= phase_new_id_; }
+  void phase_timers();
+  void phase_keys();
+  void phase_pointer();
+  void phase_steps();
+  void phase_motion();
+  void phase_contacts();
+  void age_effects();
+  void end_frame();
+  void compact();
+  void unlink(Instance& inst);
+  void link(Instance& inst);
+  void send_caption();
+
   void rebuild_scene();
   void begin_phase();
   bool frame_cut() const { return restart_pending_ || world_replaced_ || ended_; }
@@ -383,6 +418,30 @@ class Runtime {
   std::int64_t frame_number_ = 0;
   bool restart_pending_ = false, end_pending_ = false, ended_ = false, world_replaced_ = false;
   bool started_ = false;
+
+  std::vector<std::unique_ptr<Instance>> graveyard_;  // replaced worlds, freed when the frame ends
+  std::int64_t phase_new_id_ = 0;   // instances with this id or above joined during the phase
+  bool has_dead_ = false;           // instances_ holds destroyed ones to drop at the frame's end
+  std::vector<Instance*> contact_buf_, other_buf_, draw_buf_;
+  std::vector<std::unique_ptr<std::vector<Instance*>>> scratch_;
+  size_t scratch_depth_ = 0;
+  double draw_scale_ = 1, draw_offx_ = 0, draw_offy_ = 0;  // scene -> window of the camera drawn
+  std::string caption_sent_;
+  bool caption_known_ = false;
+  double caption_score_sent_ = 0;
 };
+
+// Where a camera's scene rectangle lands in its port: scaled uniformly and centred.
+struct PortTransform {
+  double scale = 1, offx = 0, offy = 0;
+  static PortTransform of(const Camera& c);
+  double to_window_x(const Camera& c, double sx) const { return offx + (sx - c.x) * scale; }
+  double to_window_y(const Camera& c, double sy) const { return offy + (sy - c.y) * scale; }
+  double to_scene_x(const Camera& c, double wx) const { return c.x + (wx - offx) / scale; }
+  double to_scene_y(const Camera& c, double wy) const { return c.y + (wy - offy) / scale; }
+};
+
+// Numbers as the game draws them: whole numbers plainly, others with up to two decimals.
+std::string format_number(double v);
 
 }  // namespace rt

@@ -1,0 +1,501 @@
+// The runtime's world: types, instances, the frame in its fixed phase order, and queries.
+#include "platform/runtime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/canvas.h"
+
+namespace rt {
+
+Runtime::Runtime(Paths paths, std::uint64_t seed)
+    : paths_(std::move(paths)), rng_(seed), seed_(seed) {}
+
+Runtime::~Runtime() = default;
+
+// ---------------------------------------------------------------- types
+
+TypeId Runtime::register_type(const std::string& name, const std::string& sprite, int depth,
+                              bool visible) {
+  if (find_type(name)) throw std::invalid_argument("object type registered twice: " + name);
+  TypeDef def;
+  def.name = name;
+  def.sprite = sprite.empty() ? kNoSprite : sprites_.id(sprite);
+  def.depth = depth;
+  def.visible = visible;
+  types_.push_back(std::move(def));
+  by_type_.emplace_back();
+  return static_cast<TypeId>(types_.size() - 1);
+}
+
+std::optional<TypeId> Runtime::find_type(const std::string& name) const {
+  for (size_t i = 0; i < types_.size(); ++i)
+    if (types_[i].name == name) return static_cast<TypeId>(i);
+  return std::nullopt;
+}
+
+TypeId Runtime::type_id(const std::string& name) const {
+  if (auto t = find_type(name)) return *t;
+  throw std::out_of_range("unknown object type: " + name);
+}
+
+// ---------------------------------------------------------------- instances
+
+void Runtime::link(Instance& inst) {
+  auto& list = by_type_.at(static_cast<size_t>(inst.type));
+  // Lists stay in creation (id) order; a new instance almost always goes at the end.
+  if (list.empty() || list.back()->id < inst.id) {
+    list.push_back(&inst);
+    return;
+  }
+  auto at = std::lower_bound(list.begin(), list.end(), inst.id,
+                             [](const Instance* a, std::int64_t id) { return a->id < id; });
+  list.insert(at, &inst);
+}
+
+void Runtime::unlink(Instance& inst) {
+  auto& list = by_type_.at(static_cast<size_t>(inst.type));
+  auto at = std::lower_bound(list.begin(), list.end(), inst.id,
+                             [](const Instance* a, std::int64_t id) { return a->id < id; });
+  if (at != list.end() && *at == &inst) list.erase(at);
+}
+
+Instance& Runtime::create(TypeId t, double x, double y) {
+  const TypeDef& def = types_.at(static_cast<size_t>(t));
+  auto owned = std::make_unique<Instance>();
+  Instance& inst = *owned;
+  inst.id = next_id_++;
+  inst.type = t;
+  inst.x = inst.xstart = inst.xprevious = x;
+  inst.y = inst.ystart = inst.yprevious = y;
+  inst.sprite = def.sprite;
+  inst.depth = def.depth;
+  inst.visible = def.visible;
+  inst.bank = &sprites_;
+  instances_.push_back(std::move(owned));
+  link(inst);
+  // The creation handler runs at once, before the creating handler goes on.
+  run_handler(def.on_create, inst);
+  return inst;
+}
+
+void Runtime::destroy(Instance& inst, bool run_handler_too) {
+  if (!inst.alive) return;
+  // Gone from every query at once; the destruction handler still sees its fields.
+  inst.alive = false;
+  unlink(inst);
+  has_dead_ = true;
+  if (run_handler_too) run_handler(types_.at(static_cast<size_t>(inst.type)).on_destroy, inst);
+}
+
+void Runtime::destroy_all(TypeId t) {
+  ScratchList list(*this, t);
+  for (Instance* i : list.items()) destroy(*i);
+}
+
+void Runtime::destroy_at(double x, double y) {
+  // Every instance covering the point, in creation order; ones made by destruction handlers are
+  // not swept.
+  const std::int64_t limit = next_id_;
+  for (size_t i = 0; i < instances_.size(); ++i) {
+    Instance& inst = *instances_[i];
+    if (!inst.alive || inst.id >= limit) continue;
+    auto r = mask_rect(inst);
+    if (r && r->contains(x, y)) destroy(inst);
+  }
+}
+
+void Runtime::change_type(Instance& inst, TypeId to, bool run_handlers, bool keep_sprite) {
+  if (!inst.alive) return;
+  const TypeDef& to_def = types_.at(static_cast<size_t>(to));
+  if (run_handlers) {
+    run_handler(types_.at(static_cast<size_t>(inst.type)).on_destroy, inst);
+    if (!inst.alive) return;
+  }
+  unlink(inst);
+  inst.type = to;
+  link(inst);
+  if (!keep_sprite) inst.sprite = to_def.sprite;
+  if (run_handlers) run_handler(to_def.on_create, inst);
+}
+
+void Runtime::change_all(TypeId from, TypeId to, bool run_handlers) {
+  if (from == to) return;
+  ScratchList list(*this, from);
+  for (Instance* i : list.items())
+    if (i->alive && i->type == from) change_type(*i, to, run_handlers);
+}
+
+Instance* Runtime::find(std::int64_t id) {
+  auto at = std::lower_bound(instances_.begin(), instances_.end(), id,
+                             [](const std::unique_ptr<Instance>& a, std::int64_t v) { return a->id < v; });
+  if (at == instances_.end() || (*at)->id != id || !(*at)->alive) return nullptr;
+  return at->get();
+}
+
+std::vector<Instance*> Runtime::all(TypeId t) { return by_type_.at(static_cast<size_t>(t)); }
+
+Instance* Runtime::first(TypeId t) {
+  auto& list = by_type_.at(static_cast<size_t>(t));
+  return list.empty() ? nullptr : list.front();
+}
+
+int Runtime::count(TypeId t) const {
+  return static_cast<int>(by_type_.at(static_cast<size_t>(t)).size());
+}
+
+Instance* Runtime::instance_at(TypeId t, double x, double y) {
+  for (Instance* i : by_type_.at(static_cast<size_t>(t))) {
+    auto r = mask_rect(*i);
+    if (r ? r->contains(x, y) : (i->x == x && i->y == y)) return i;
+  }
+  return nullptr;
+}
+
+bool Runtime::any_shows(TypeId t, SpriteId s) {
+  for (Instance* i : by_type_.at(static_cast<size_t>(t)))
+    if (i->sprite == s) return true;
+  return false;
+}
+
+Runtime::ScratchList::ScratchList(Runtime& rt, TypeId t) : rt_(rt) {
+  if (rt.scratch_depth_ == rt.scratch_.size())
+    rt.scratch_.push_back(std::make_unique<std::vector<Instance*>>());
+  list_ = rt.scratch_[rt.scratch_depth_++].get();
+  const auto& src = rt.by_type_.at(static_cast<size_t>(t));
+  list_->assign(src.begin(), src.end());
+}
+
+Runtime::ScratchList::~ScratchList() {
+  list_->clear();
+  --rt_.scratch_depth_;
+}
+
+// ---------------------------------------------------------------- randomness
+
+int Runtime::random_int(int n) {
+  if (n <= 1) return 0;
+  // The top 32 bits scaled onto 0..n-1: the same on every platform, unlike the std distributions.
+  const std::uint64_t hi = rng_() >> 32;
+  return static_cast<int>((hi * static_cast<std::uint64_t>(n)) >> 32);
+}
+
+double Runtime::random_direction8() { return 45.0 * random_int(8); }
+
+// ---------------------------------------------------------------- the frame
+
+void Runtime::run_handler(const Handler& h, Instance& inst) {
+  if (h) h(*this, inst);
+}
+
+void Runtime::begin_phase() { phase_new_id_ = next_id_; }
+
+void Runtime::start() {
+  started_ = true;
+  rebuild_scene();
+}
+
+void Runtime::frame(Canvas* canvas) {
+  if (ended_) return;
+  if (!started_) start();
+  world_replaced_ = false;
+  ++frame_number_;
+  phase_timers();
+  if (!frame_cut()) phase_keys();
+  if (!frame_cut()) phase_pointer();
+  if (!frame_cut()) phase_steps();
+  if (!frame_cut()) phase_motion();
+  if (!frame_cut()) phase_contacts();
+  if (!frame_cut()) {
+    update_cameras();
+    draw(canvas);
+  }
+  if (!frame_cut()) {
+    age_effects();
+    send_caption();
+  }
+  end_frame();
+}
+
+void Runtime::end_frame() {
+  // Edges count in one frame only.
+  input_.left_pressed = false;
+  input_.pressed.fill(false);
+  input_.released.fill(false);
+  ads_.tick();
+  if (restart_pending_ && !ended_) rebuild_scene();
+  restart_pending_ = false;
+  compact();
+  graveyard_.clear();
+}
+
+void Runtime::compact() {
+  if (!has_dead_) return;
+  instances_.erase(std::remove_if(instances_.begin(), instances_.end(),
+                                  [](const std::unique_ptr<Instance>& i) { return !i->alive; }),
+                   instances_.end());
+  has_dead_ = false;
+}
+
+// Each phase walks instances_ by index: it only grows during a frame (destroyed instances are
+// dropped at the frame's end), and instances born during the phase are left for the next one.
+
+void Runtime::phase_timers() {
+  begin_phase();
+  for (size_t i = 0; i < instances_.size(); ++i) {
+    Instance& inst = *instances_[i];
+    if (joins_later(inst)) break;
+    for (int k = 0; k < kTimerCount && inst.alive; ++k) {
+      int& t = inst.timers[static_cast<size_t>(k)];
+      if (t <= 0) continue;
+      if (--t == 0) {
+        run_handler(types_[static_cast<size_t>(inst.type)].on_timer[static_cast<size_t>(k)], inst);
+        if (frame_cut()) return;
+      }
+    }
+  }
+}
+
+namespace {
+bool any_of(const std::array<bool, kKeyCount>& keys) {
+  for (bool b : keys)
+    if (b) return true;
+  return false;
+}
+}  // namespace
+
+void Runtime::phase_keys() {
+  using KeyList = std::vector<std::pair<Key, Handler>> TypeDef::*;
+  const std::array<std::pair<KeyList, const std::array<bool, kKeyCount>*>, 3> passes{{
+      {&TypeDef::on_key_held, &input_.down},
+      {&TypeDef::on_key_pressed, &input_.pressed},
+      {&TypeDef::on_key_released, &input_.released},
+  }};
+  for (const auto& [member, keys] : passes) {
+    if (!any_of(*keys)) continue;
+    begin_phase();
+    for (size_t i = 0; i < instances_.size(); ++i) {
+      Instance& inst = *instances_[i];
+      if (joins_later(inst)) break;
+      if (!inst.alive) continue;
+      const TypeId type = inst.type;
+      const auto& list = types_[static_cast<size_t>(type)].*member;
+      for (size_t h = 0; h < list.size(); ++h) {
+        if (!(*keys)[static_cast<size_t>(list[h].first)]) continue;
+        run_handler(list[h].second, inst);
+        if (frame_cut()) return;
+        if (!inst.alive || inst.type != type) break;
+      }
+    }
+  }
+}
+
+void Runtime::phase_pointer() {
+  double sx = 0, sy = 0;
+  bool on_scene = false;
+  if (const Camera* cam = camera_at(input_.window_x, input_.window_y)) {
+    const PortTransform pt = PortTransform::of(*cam);
+    sx = pt.to_scene_x(*cam, input_.window_x);
+    sy = pt.to_scene_y(*cam, input_.window_y);
+    on_scene = true;
+  }
+  begin_phase();
+  for (size_t i = 0; i < instances_.size(); ++i) {
+    Instance& inst = *instances_[i];
+    if (joins_later(inst)) break;
+    if (!inst.alive) continue;
+    const TypeDef* def = &types_[static_cast<size_t>(inst.type)];
+    if (!def->on_pressed && !def->on_held && !def->on_enter && !def->on_leave) {
+      inst.pointer_inside = false;
+      continue;
+    }
+    if (!inst.visible) {
+      // A hidden instance takes no pointer input; it is entered afresh once shown again.
+      inst.pointer_inside = false;
+      continue;
+    }
+    bool inside = false;
+    if (on_scene) {
+      auto r = mask_rect(inst);
+      inside = r && r->contains(sx, sy);
+    }
+    if (inside) {
+      if (input_.left_pressed) {
+        run_handler(def->on_pressed, inst);
+        if (frame_cut()) return;
+        if (!inst.alive) continue;
+        def = &types_[static_cast<size_t>(inst.type)];
+      }
+      if (input_.left_down) {
+        run_handler(def->on_held, inst);
+        if (frame_cut()) return;
+        if (!inst.alive) continue;
+        def = &types_[static_cast<size_t>(inst.type)];
+      }
+      if (!inst.pointer_inside) {
+        inst.pointer_inside = true;
+        run_handler(def->on_enter, inst);
+        if (frame_cut()) return;
+      }
+    } else if (inst.pointer_inside) {
+      inst.pointer_inside = false;
+      run_handler(def->on_leave, inst);
+      if (frame_cut()) return;
+    }
+  }
+}
+
+void Runtime::phase_steps() {
+  begin_phase();
+  for (size_t i = 0; i < instances_.size(); ++i) {
+    Instance& inst = *instances_[i];
+    if (joins_later(inst)) break;
+    if (!inst.alive) continue;
+    run_handler(types_[static_cast<size_t>(inst.type)].on_step, inst);
+    if (frame_cut()) return;
+  }
+}
+
+void Runtime::phase_motion() {
+  constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+  for (auto& owned : instances_) {
+    Instance& inst = *owned;
+    if (!inst.alive) continue;
+    inst.xprevious = inst.x;
+    inst.yprevious = inst.y;
+    if (inst.gravity != 0) {
+      inst.hspeed += inst.gravity * std::cos(inst.gravity_direction * kDegToRad);
+      inst.vspeed -= inst.gravity * std::sin(inst.gravity_direction * kDegToRad);
+    }
+    inst.x += inst.hspeed;
+    inst.y += inst.vspeed;
+    if (inst.image_speed != 0) {
+      const double n = inst.image_number();
+      inst.image_index += inst.image_speed;
+      if (inst.image_index >= n || inst.image_index < 0) {
+        inst.image_index = std::fmod(inst.image_index, n);
+        if (inst.image_index < 0) inst.image_index += n;
+      }
+    }
+  }
+}
+
+void Runtime::phase_contacts() {
+  // The instances of every type with contact handlers, by type registration order, then creation
+  // order, as they stand when the phase begins.
+  begin_phase();
+  contact_buf_.clear();
+  for (size_t t = 0; t < types_.size(); ++t) {
+    if (types_[t].on_contact.empty()) continue;
+    const auto& list = by_type_[t];
+    contact_buf_.insert(contact_buf_.end(), list.begin(), list.end());
+  }
+  for (size_t i = 0; i < contact_buf_.size(); ++i) {
+    Instance& self = *contact_buf_[i];
+    if (!self.alive) continue;
+    const TypeId type = self.type;
+    const auto& handlers = types_[static_cast<size_t>(type)].on_contact;
+    for (size_t h = 0; h < handlers.size() && self.alive && self.type == type; ++h) {
+      auto self_mask = mask_rect(self);
+      if (!self_mask) break;
+      const TypeId other_type = handlers[h].first;
+      const auto& others = by_type_[static_cast<size_t>(other_type)];
+      // Most contacts find no overlap: copy the candidates only when one does.
+      bool any = false;
+      for (const Instance* o : others) {
+        if (o == &self || joins_later(*o)) continue;
+        auto r = mask_rect(*o);
+        if (r && r->overlaps(*self_mask)) { any = true; break; }
+      }
+      if (!any) continue;
+      other_buf_.assign(others.begin(), others.end());
+      for (Instance* o : other_buf_) {
+        if (!self.alive || self.type != type) break;
+        if (o == &self || !o->alive || joins_later(*o) || o->type != other_type) continue;
+        auto me = mask_rect(self);
+        auto r = mask_rect(*o);
+        if (!me || !r || !r->overlaps(*me)) continue;
+        handlers[h].second(*this, self, *o);
+        if (frame_cut()) return;
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------- masks
+
+std::optional<Rect> Runtime::mask_rect(const Instance& inst) const {
+  const SpriteId m = inst.mask != kNoSprite ? inst.mask : inst.sprite;
+  if (m == kNoSprite || m >= sprites_.size()) return std::nullopt;
+  const SpriteDef& d = sprites_.def(m);
+  if (d.blank) return std::nullopt;
+  double l = 0, t = 0, r = d.width, b = d.height;
+  if (d.bbox) {
+    l = (*d.bbox)[0];
+    t = (*d.bbox)[1];
+    r = (*d.bbox)[2];
+    b = (*d.bbox)[3];
+  }
+  // Scaled about the origin; a negative scale mirrors the box.
+  double x0 = inst.x + (l - d.xorigin) * inst.image_xscale;
+  double x1 = inst.x + (r - d.xorigin) * inst.image_xscale;
+  double y0 = inst.y + (t - d.yorigin) * inst.image_yscale;
+  double y1 = inst.y + (b - d.yorigin) * inst.image_yscale;
+  if (x0 > x1) std::swap(x0, x1);
+  if (y0 > y1) std::swap(y0, y1);
+  return Rect{x0, y0, x1, y1};
+}
+
+bool Runtime::overlaps(const Instance& a, const Instance& b) const {
+  auto ra = mask_rect(a);
+  auto rb = mask_rect(b);
+  return ra && rb && ra->overlaps(*rb);
+}
+
+void Runtime::bounce(Instance& self, const Instance& other) {
+  auto theirs = mask_rect(other);
+  auto mine = mask_rect(self);
+  if (!theirs || !mine) return;
+  const double dx = self.x - self.xprevious, dy = self.y - self.yprevious;
+  // Would the overlap go away by undoing only the horizontal (or only the vertical) move?
+  Rect back_x{mine->left - dx, mine->top, mine->right - dx, mine->bottom};
+  Rect back_y{mine->left, mine->top - dy, mine->right, mine->bottom - dy};
+  const bool x_made_it = dx != 0 && !back_x.overlaps(*theirs);
+  const bool y_made_it = dy != 0 && !back_y.overlaps(*theirs);
+  if (x_made_it == y_made_it) {
+    // A corner (or neither alone): reverse both.
+    self.hspeed = -self.hspeed;
+    self.vspeed = -self.vspeed;
+  } else if (x_made_it) {
+    self.hspeed = -self.hspeed;
+  } else {
+    self.vspeed = -self.vspeed;
+  }
+  self.x = self.xprevious;
+  self.y = self.yprevious;
+}
+
+// ---------------------------------------------------------------- effects
+
+int effect_lifetime(EffectKind kind) {
+  switch (kind) {
+    case EffectKind::Ring: return 12;
+    case EffectKind::Flare: return 10;
+    case EffectKind::Firework: return 30;
+  }
+  return 10;
+}
+
+void Runtime::effect(EffectKind kind, EffectSize size, double x, double y, Bgr colour, bool above) {
+  effects_.push_back(Effect{kind, size, x, y, colour, above, 0});
+}
+
+void Runtime::age_effects() {
+  for (Effect& e : effects_) ++e.age;
+  effects_.erase(std::remove_if(effects_.begin(), effects_.end(),
+                                [](const Effect& e) { return e.age >= effect_lifetime(e.kind); }),
+                 effects_.end());
+}
+
+}  // namespace rt

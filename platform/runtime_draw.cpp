@@ -1,0 +1,118 @@
+// Drawing: every visible camera paints its scene rectangle into its port; draw handlers and sprite
+// drawing work in scene coordinates and land in the port of the camera being drawn.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/canvas.h"
+#include "platform/effect_art.h"
+#include "platform/runtime.h"
+#include "platform/text.h"
+
+namespace rt {
+
+void Runtime::draw(Canvas* canvas) {
+  // Larger depth first, then creation order.
+  draw_buf_.clear();
+  for (auto& owned : instances_)
+    if (owned->alive && owned->visible) draw_buf_.push_back(owned.get());
+  std::sort(draw_buf_.begin(), draw_buf_.end(), [](const Instance* a, const Instance* b) {
+    return a->depth != b->depth ? a->depth > b->depth : a->id < b->id;
+  });
+
+  auto draw_instances = [this] {
+    for (size_t i = 0; i < draw_buf_.size(); ++i) {
+      Instance& inst = *draw_buf_[i];
+      if (!inst.alive) continue;
+      const Handler& h = types_[static_cast<size_t>(inst.type)].on_draw;
+      if (h) {
+        h(*this, inst);
+      } else if (canvas_ != nullptr) {
+        draw_self(inst);
+      }
+    }
+  };
+
+  bool any_visible = false;
+  if (canvas != nullptr)
+    for (const Camera& c : cameras_) any_visible = any_visible || c.visible;
+
+  Canvas* const saved = canvas_;
+  if (canvas == nullptr || !any_visible) {
+    // Nothing to paint: the draw handlers still run once, so what they set (the score) is set.
+    canvas_ = nullptr;
+    draw_instances();
+    canvas_ = saved;
+    return;
+  }
+
+  // Ports in draw order; among equals, in declaration order.
+  std::array<int, 16> order_small{};
+  std::vector<int> order_big;
+  int* order = order_small.data();
+  const size_t n = cameras_.size();
+  if (n > order_small.size()) {
+    order_big.resize(n);
+    order = order_big.data();
+  }
+  for (size_t i = 0; i < n; ++i) order[i] = static_cast<int>(i);
+  std::stable_sort(order, order + n, [this](int a, int b) {
+    return cameras_[static_cast<size_t>(a)].draw_order < cameras_[static_cast<size_t>(b)].draw_order;
+  });
+
+  canvas_ = canvas;
+  for (size_t k = 0; k < n; ++k) {
+    const Camera& cam = cameras_[static_cast<size_t>(order[k])];
+    if (!cam.visible) continue;
+    const PortTransform pt = PortTransform::of(cam);
+    cam_x_ = cam.x;
+    cam_y_ = cam.y;
+    draw_scale_ = pt.scale;
+    draw_offx_ = pt.offx;
+    draw_offy_ = pt.offy;
+    canvas->set_clip(cam.port.x, cam.port.y, cam.port.w, cam.port.h);
+    for (const Effect& e : effects_)
+      if (!e.above)
+        paint_effect(*canvas, e, draw_offx_ + (e.x - cam_x_) * draw_scale_,
+                     draw_offy_ + (e.y - cam_y_) * draw_scale_, draw_scale_);
+    draw_instances();
+    for (const Effect& e : effects_)
+      if (e.above)
+        paint_effect(*canvas, e, draw_offx_ + (e.x - cam_x_) * draw_scale_,
+                     draw_offy_ + (e.y - cam_y_) * draw_scale_, draw_scale_);
+    canvas->clear_clip();
+  }
+  canvas_ = saved;
+}
+
+void Runtime::draw_sprite(SpriteId s, double frame, double x, double y, double xscale,
+                          double yscale, double angle, Bgr tint, double alpha) {
+  if (canvas_ == nullptr || s == kNoSprite || s >= sprites_.size()) return;
+  const SpriteDef& d = sprites_.def(s);
+  if (d.blank || !d.paint) return;
+  const Canvas& img = sprites_.frame(s, static_cast<int>(std::floor(frame)));
+  canvas_->blit(img, d.xorigin, d.yorigin, draw_offx_ + (x - cam_x_) * draw_scale_,
+                draw_offy_ + (y - cam_y_) * draw_scale_, xscale * draw_scale_,
+                yscale * draw_scale_, angle, Rgba::from_bgr(tint), alpha);
+}
+
+void Runtime::draw_self(const Instance& inst) {
+  draw_sprite(inst.sprite, inst.image_index, inst.x, inst.y, inst.image_xscale, inst.image_yscale,
+              inst.image_angle, inst.tint, inst.alpha);
+}
+
+void Runtime::draw_text(double x, double y, const std::string& s) {
+  if (canvas_ == nullptr) return;
+  const int base = font_size_ > 0 ? font_size_ : text::kDefaultSize;
+  const int size = std::max(1, static_cast<int>(std::lround(base * draw_scale_)));
+  canvas_->text(draw_offx_ + (x - cam_x_) * draw_scale_, draw_offy_ + (y - cam_y_) * draw_scale_,
+                s, Rgba::from_bgr(draw_colour_), font_name_, size, font_bold_);
+}
+
+void Runtime::draw_score(double x, double y, const std::string& caption, double value) {
+  score_ = value;
+  // Without a picture only the score matters; skip the text work.
+  if (canvas_ == nullptr) return;
+  draw_text(x, y, caption + format_number(value));
+}
+
+}  // namespace rt

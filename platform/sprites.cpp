@@ -1,0 +1,56 @@
+// The sprite bank: definitions by name, frames painted on first use and kept.
+#include "platform/sprites.h"
+
+#include <stdexcept>
+
+#include "platform/canvas.h"
+
+namespace rt {
+
+SpriteBank::SpriteBank() = default;
+SpriteBank::~SpriteBank() = default;
+
+SpriteId SpriteBank::add(SpriteDef def) {
+  if (def.frames < 1) def.frames = 1;
+  if (def.width < 1) def.width = 1;
+  if (def.height < 1) def.height = 1;
+  if (auto existing = find(def.name)) {
+    // Same name: the later definition wins and keeps the id.
+    const auto i = static_cast<size_t>(*existing);
+    defs_[i] = std::move(def);
+    cache_[i].clear();
+    return *existing;
+  }
+  const auto id = static_cast<SpriteId>(defs_.size());
+  by_name_.emplace(def.name, id);
+  defs_.push_back(std::move(def));
+  cache_.emplace_back();
+  return id;
+}
+
+std::optional<SpriteId> SpriteBank::find(const std::string& name) const {
+  auto it = by_name_.find(name);
+  if (it == by_name_.end()) return std::nullopt;
+  return it->second;
+}
+
+SpriteId SpriteBank::id(const std::string& name) const {
+  if (auto s = find(name)) return *s;
+  throw std::out_of_range("unknown sprite: " + name);
+}
+
+const Canvas& SpriteBank::frame(SpriteId id, int frame) const {
+  const SpriteDef& d = def(id);
+  int f = frame % d.frames;
+  if (f < 0) f += d.frames;
+  auto& frames = cache_[static_cast<size_t>(id)];
+  if (frames.empty()) frames.resize(static_cast<size_t>(d.frames));
+  auto& slot = frames[static_cast<size_t>(f)];
+  if (!slot) {
+    slot = std::make_unique<Canvas>(d.width, d.height);
+    if (d.paint && !d.blank) d.paint(*slot, f);
+  }
+  return *slot;
+}
+
+}  // namespace rt
