@@ -1,0 +1,77 @@
+// The batting folder's install steps: its sprites, its object types, its handlers and its placed
+// instances.
+#include "batting/batting_ids.h"
+#include "batting/batting_layout.h"
+#include "batting/batting_parts.h"
+#include "batting/shot_table.h"
+#include "state/game.h"
+
+namespace game {
+namespace {
+
+namespace L = batting_layout;
+
+// Depths: larger is drawn first. The figures stand above the ground, the tap pad's faint sectors
+// above them, the strip buttons above the strip's labels.
+constexpr int kFigureDepth = -1;
+constexpr int kZoneDepth = -2;
+constexpr int kPadDepth = -3;
+constexpr int kTapPointDepth = -4;
+constexpr int kButtonDepth = -6;
+
+// Places the runner's own stop so that the runner, from its rest x, first touches it after exactly
+// one run's length.
+void place_run_stop(rt::Runtime& rt, const BattingIds& ids, const rt::Instance& runner) {
+  rt::Instance& stop = rt.create(ids.stop_right, runner.x + L::kRunLength + 20, L::kRunnerRowY);
+  const auto stop_box = rt.mask_rect(stop);
+  const auto runner_box = rt.mask_rect(runner);
+  if (!stop_box || !runner_box) return;
+  // Touching begins when the runner's right edge passes the stop's left edge; put that edge half
+  // a step past the point the runner's edge reaches after the run's length.
+  const double runner_right_at_rest = runner_box->right;
+  const double wanted_left = runner_right_at_rest + L::kRunLength - L::kRunSpeed / 2;
+  stop.x += wanted_left - stop_box->left;
+  stop.xstart = stop.x;
+}
+
+}  // namespace
+
+void add_batting_assets(rt::Runtime& rt) { add_batting_sprites(rt); }
+
+void register_batting_types(rt::Runtime& rt) {
+  rt.register_type("batsman", "ban_pre_rd", kFigureDepth);
+  for (const ShotInfo& s : kShots) rt.register_type(s.zone, "sprite20", kZoneDepth);
+  rt.register_type("object33", "nothing", 0, false);
+  rt.register_type("object32", "nothing", 0, false);
+  rt.register_type("cam_target", "nothing", 0, false);
+  rt.register_type("all_and_dir", "tap_pad", kPadDepth);
+  for (const ShotInfo& s : kShots) rt.register_type(s.overlay, "shot_overlay", 0, false);
+  rt.register_type("and_pointdir", "tap_point", kTapPointDepth);
+  rt.register_type("butt_loft", "loft_button", kButtonDepth);
+  rt.register_type("butt_run", "sprite485", kButtonDepth);
+  rt.register_type("runner", "runner_mark", 0, false);
+  rt.register_type("non_striker", "ban_run2_st", kFigureDepth);
+  rt.register_type("fielder", "ban_fie_rd", kFigureDepth);
+  rt.register_type("umpire", "umpire_figure", kFigureDepth);
+}
+
+void attach_batting_handlers(rt::Runtime& rt) {
+  bind_batting_ids(rt);
+  attach_batsman_handlers(rt);
+  attach_tap_pad_handlers(rt);
+  attach_running_handlers(rt);
+  attach_fielding_handlers(rt);
+}
+
+void place_batting_instances(rt::Runtime& rt) {
+  const BattingIds& ids = batting_ids(rt);
+  // One zone of each direction; the batsman puts them beside himself in the first frame.
+  for (std::size_t i = 0; i < kShots.size(); ++i)
+    rt.create(ids.zone[i], L::kBatsmanRest.x + kShots[i].dx, L::kBatsmanRest.y + kShots[i].dy);
+  rt::Instance& runner = rt.create(ids.runner, L::kRunnerRestX, L::kRunnerRowY);
+  place_run_stop(rt, ids, runner);
+  for (const L::FielderPlace& f : L::kFielders) rt.create(ids.fielder, f.at.x, f.at.y);
+  rt.create(ids.umpire, L::kUmpire.x, L::kUmpire.y);
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+// The tap pad that turns one tap on the field into a shot direction, its tap point, and the loft
+// button on the match strip.
+#include "batting/batting_ids.h"
+#include "batting/batting_layout.h"
+#include "batting/batting_parts.h"
+#include "batting/shot_table.h"
+#include "state/counters.h"
+
+namespace game {
+namespace {
+
+namespace L = batting_layout;
+
+// The pointer's scene position, through the camera whose port it is in.
+bool pointer_scene_position(rt::Runtime& rt, double& x, double& y) {
+  const rt::InputState& in = rt.input();
+  const rt::Camera* cam = rt.camera_at(in.window_x, in.window_y);
+  if (cam == nullptr) return false;
+  const rt::PortTransform t = rt::PortTransform::of(*cam);
+  x = t.to_scene_x(*cam, in.window_x);
+  y = t.to_scene_y(*cam, in.window_y);
+  return true;
+}
+
+// A press on the pad opens the shot: the tap point reads the direction once the every-frame work has
+// worked it out from the point. The pad is spent by the press, so a delivery takes one tap.
+void pad_pressed(rt::Runtime& rt, rt::Instance& self) {
+  const BattingIds& ids = batting_ids(rt);
+  // A pad left over from a delivery that has ended shares its corner with the next-delivery button.
+  // While that button waits, a tap there asks for the next ball, not for a shot: a shot now would
+  // leave its lock standing into the next delivery and take that delivery's shot away.
+  if (!rt.none(ids.object183)) return;
+  double x = 0, y = 0;
+  if (rt.none(ids.and_pointdir) && pointer_scene_position(rt, x, y)) rt.create(ids.and_pointdir, x, y);
+  rt.destroy(self);
+}
+
+void point_created(rt::Runtime&, rt::Instance& self) { self.timers[0] = 1; }
+
+// One frame after the tap: the sector of the tapped direction asks the batsman for its shot.
+void point_reads_direction(rt::Runtime& rt, rt::Instance& self) {
+  const BattingIds& ids = batting_ids(rt);
+  if (auto shot = shot_for_direction(counters(rt).dirshot_score))
+    rt.create(ids.overlay[static_cast<std::size_t>(*shot)], L::kFieldCorner.x, L::kFieldCorner.y);
+  rt.destroy(self);
+}
+
+void loft_pressed(rt::Runtime& rt, rt::Instance& self) {
+  const BattingIds& ids = batting_ids(rt);
+  if (rt.none(ids.object32)) rt.create(ids.object32, L::kLoftFlagByButton.x, L::kLoftFlagByButton.y);
+  rt.destroy(self);
+}
+
+}  // namespace
+
+void attach_tap_pad_handlers(rt::Runtime& rt) {
+  const BattingIds& ids = batting_ids(rt);
+  rt.on_pressed(ids.all_and_dir, pad_pressed);
+  rt.on_create(ids.and_pointdir, point_created);
+  rt.on_timer(ids.and_pointdir, 0, point_reads_direction);
+  rt.on_pressed(ids.butt_loft, loft_pressed);
+}
+
+}  // namespace game
