@@ -1,0 +1,75 @@
+// The delivery folder's install steps: its sprites and sounds, its object types (in the order that
+// decides contacts: the bowler and the aim point before the ball, the ball before the keeper and
+// before batting's fielders), its handlers and its placed instances. The endings follow each step.
+#include "delivery/delivery_parts.h"
+#include "delivery/endings.h"
+#include "delivery/ids.h"
+#include "state/game.h"
+
+namespace game {
+
+namespace {
+
+// Depths: larger is drawn first. The field at the back, marks on the ground, figures at 0, the
+// ball and its pictures above the figures, the button over everything on the field.
+constexpr int kGrassDepth = 1000, kRunUpDepth = 950, kPitchDepth = 900, kCreaseDepth = 800;
+constexpr int kMarkerDepth = 700, kBallDepth = -40, kBowledDepth = -50, kLoftDepth = -60;
+constexpr int kControlDepth = -30, kButtonDepth = -100;
+
+}  // namespace
+
+void add_delivery_assets(rt::Runtime& rt) {
+  delivery_parts::add_delivery_sprites(rt);
+  delivery_parts::add_delivery_sounds(rt);
+  add_ending_assets(rt);
+}
+
+void register_delivery_types(rt::Runtime& rt) {
+  rt.register_type("object183", "next_ball_button", kButtonDepth);
+  rt.register_type("object193", "bowl_request", kButtonDepth);
+  rt.register_type("bowler", "ban_bow_rd");
+  rt.register_type("object47", "runup_shake_mark");
+  rt.register_type("object48", "runup_stop_mark");
+  rt.register_type("line1", "crease", kCreaseDepth);
+  rt.register_type("line2", "sprite9", kCreaseDepth);
+  rt.register_type("ball_speed", "needle", kControlDepth);
+  rt.register_type("ball_spin", "spin_knob", kControlDepth);
+  rt.register_type("stop_left", "strip_stop", kControlDepth);
+  rt.register_type("stop_right", "strip_stop", kControlDepth);
+  rt.register_type("ball_marker", "sprite3", kMarkerDepth);
+  rt.register_type("bowling_area", "length_area", kMarkerDepth);
+  rt.register_type("perfect_lenth", "length_good", kMarkerDepth);
+  rt.register_type("bounce", "length_short", kMarkerDepth);
+  rt.register_type("marker_wall", "wall_along", kMarkerDepth);
+  rt.register_type("object77");
+  rt.register_type("yorker", "yorker_band", kMarkerDepth);
+  rt.register_type("ball", "sprite5", kBallDepth);
+  rt.register_type("ball_3d", "sprite100", kBowledDepth);
+  rt.register_type("object72", "sprite85", kLoftDepth);
+  rt.register_type("flare1");
+  rt.register_type("object65");
+  rt.register_type("fielder_area", "sprite20");
+  rt.register_type("keeper", "ban_wk_st");
+  rt.register_type("stump1", "stumps");
+  rt.register_type("stump2", "stumps");
+  rt.register_type("pitch", "pitch_strip", kPitchDepth);
+  rt.register_type("object26", "field_grass", kGrassDepth);
+  rt.register_type("bowlers_fielding", "runup_patch", kRunUpDepth);
+  rt.register_type("view_anchor");
+  register_ending_types(rt);
+}
+
+void attach_delivery_handlers(rt::Runtime& rt) {
+  look_up_delivery_ids(rt);
+  delivery_parts::attach_bowling_handlers(rt);
+  delivery_parts::attach_aim_handlers(rt);
+  delivery_parts::attach_flight_handlers(rt);
+  attach_ending_handlers(rt);
+}
+
+void place_delivery_instances(rt::Runtime& rt) {
+  delivery_parts::place_scene(rt);
+  place_ending_instances(rt);
+}
+
+}  // namespace game
