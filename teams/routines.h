@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/runtime.h"
 #include "teams/team_table.h"
@@ -14,15 +15,23 @@ inline constexpr SlotPoint kUsSlot{790, 310};
 inline constexpr SlotPoint kComSlot{1120, 310};
 inline constexpr SlotPoint kWcSlot{3350, 310};
 
+// Which of a team's two images a label shows.
+enum class TeamImage { Name, ShortName };
+
 // Every team whose logo stands on the slot, in kit test order (usually one or none).
 std::vector<int> teams_on_slot(rt::Runtime& rt, SlotPoint slot);
 // The team holding a slot (the last in kit test order when several do), or none.
 std::optional<int> find_slot_team(rt::Runtime& rt, SlotPoint slot);
-// Every instance of the label type shows the name image of the slot's team.
-void show_team_name(rt::Runtime& rt, SlotPoint slot, rt::TypeId label);
-// Sets the striker's rating and hand from the squad plate on the striker's row.
-void set_striker_profile(rt::Runtime& rt, rt::TypeId plate, bool user_side);
-void show_player_names(rt::Runtime& rt);
+// Every instance of the label type shows the slot team's image of the column; with no team on the
+// slot the label keeps its image.
+void show_team_name(rt::Runtime& rt, SlotPoint slot, rt::TypeId label,
+                    TeamImage column = TeamImage::Name);
+// Sets the striker's rating and hand to those of squad slot 1..15 of the team on the user's slot.
+void set_striker_profile(rt::Runtime& rt, int squad_slot);
+// Run by every squad plate every frame: while exactly one name refresh exists, a plate in its own
+// column shows its slot's player of the team named by its side's header.
+void show_player_names(rt::Runtime& rt, rt::Instance& plate);
+// Every squad plate, on both sides, stops (lock) or starts (unlock) taking contacts.
 void lock_squad_plates(rt::Runtime& rt);
 void unlock_squad_plates(rt::Runtime& rt);
 

@@ -1,0 +1,93 @@
+// The teams folder's part of the game: its pictures, its object types in their fixed order, their
+// handlers, and the scene's placed instances (none: the start-up creates every squad object).
+#include <string>
+
+#include "state/game.h"
+#include "teams/layout.h"
+#include "teams/parts.h"
+#include "teams/tables.h"
+#include "teams/teams_ids.h"
+
+namespace game {
+namespace {
+
+namespace L = teams_layout;
+
+// Depths: smaller is drawn later, on top. Card rows lie under the plates, markers over them.
+constexpr int kRowDepth = 5;
+constexpr int kItemDepth = 0;
+constexpr int kLabelDepth = -5;
+constexpr int kMarkerDepth = -6;
+constexpr int kButtonDepth = -10;
+
+struct TypeRow {
+  const char* name;
+  const char* sprite;
+  int depth;
+  bool visible;
+};
+
+// After the logos and the plates, whose rows are built from team_list.
+constexpr TypeRow kChoiceTypes[] = {
+    {"us_tn", L::kLabelNone, kLabelDepth, true},
+    {"com_tn", L::kLabelNone, kLabelDepth, true},
+    {"us_ser", L::kPickerNext, kButtonDepth, true},
+    {"us_sel", L::kPickerPrevious, kButtonDepth, true},
+    {"com_ser", L::kPickerNext, kButtonDepth, true},
+    {"com_sel", L::kPickerPrevious, kButtonDepth, true},
+    {"wc_ser", L::kPickerNext, kButtonDepth, true},
+    {"wc_sel", L::kPickerPrevious, kButtonDepth, true},
+    {"vss", L::kVersus, kLabelDepth, true},
+    {"teambat", L::kLabelNone, kLabelDepth, true},
+    {"teambowl", L::kLabelNone, kLabelDepth, true},
+    {"sel_plr", L::kPickIdle, kItemDepth, true},
+    {"sel_plryel", L::kPickFirst, kItemDepth, true},
+    {"sel_plrred", L::kPickSecond, kItemDepth, true},
+};
+
+// Plates come before the card rows, so that the eleven land on the card before the rows look at
+// them in the same frame.
+constexpr TypeRow kCardTypes[] = {
+    {"object152", "", kItemDepth, false},
+    {"eleven", L::kSweeperEleven, kItemDepth, false},
+    {"elevenback", L::kSweeperBack, kItemDepth, false},
+    {"scrplr", L::kCardRow, kRowDepth, true},
+    {"sel_str", L::kCardRowStriker, kRowDepth, true},
+    {"sel_strno", L::kCardRowNonStriker, kRowDepth, true},
+    {"scrtot", L::kCardTotal, kRowDepth, true},
+    {"strike", L::kStrikeMarker, kMarkerDepth, true},
+    {"non_strike", L::kNonStrikeMarker, kMarkerDepth, true},
+};
+
+}  // namespace
+
+void add_teams_assets(rt::Runtime& rt) {
+  teams_parts::add_logo_art(rt);
+  teams_parts::add_squad_art(rt);
+  teams_parts::add_card_art(rt);
+}
+
+void register_teams_types(rt::Runtime& rt) {
+  for (const TeamInfo& team : kTeams) {
+    const std::string logo(team.logo);
+    rt.register_type(logo, logo, kItemDepth, true);
+  }
+  rt.register_type("lg", L::kNoTeamLogoSprite, kItemDepth, true);
+  for (const TypeRow& t : kChoiceTypes) rt.register_type(t.name, t.sprite, t.depth, t.visible);
+  for (int n = 1; n <= kSquadSize; ++n)
+    rt.register_type("pl_" + std::to_string(n), L::kPlateUnlocked, kItemDepth, true);
+  for (const TypeRow& t : kCardTypes) rt.register_type(t.name, t.sprite, t.depth, t.visible);
+  bind_teams_ids(rt);
+}
+
+void attach_teams_handlers(rt::Runtime& rt) {
+  teams_parts::attach_logo_handlers(rt);
+  teams_parts::attach_squad_handlers(rt);
+  teams_parts::attach_card_handlers(rt);
+}
+
+// The start-up creates the pickers, labels, plates, markers and card rows; the entries put the
+// logos on the slots.
+void place_teams_instances(rt::Runtime&) {}
+
+}  // namespace game
