@@ -192,6 +192,8 @@ void Runtime::run_handler(const Handler& h, Instance& inst) {
 void Runtime::begin_phase() { phase_new_id_ = next_id_; }
 
 void Runtime::start() {
+  // Whatever the cameras were set to before the first start is their declared default.
+  if (!started_) camera_defaults_ = cameras_;
   started_ = true;
   rebuild_scene();
 }
