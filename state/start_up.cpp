@@ -1,0 +1,274 @@
+// Start-up and the every-frame spine: all_variables (the start-up objects, the counters' start
+// values, the toss cycle, the tapped direction, the scorecard totals, the scoreboard numbers and the
+// keys S, D and Ctrl), plr_var, the opening picture's timer and the scene's creation code.
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "state/counters.h"
+#include "state/game.h"
+#include "state/routines.h"
+#include "state/state_parts.h"
+
+namespace game::state_parts {
+
+namespace {
+
+constexpr int kTossTimer = 0;
+constexpr int kTossInterval = 2;      // frames each toss value holds
+constexpr int kOpeningFrames = 110;   // how long the opening picture covers the start
+
+// One instance that all_variables creates at start-up.
+struct StartUpRow {
+  std::string type;
+  double x, y;
+};
+
+// The start-up objects in the order they are created: the draw list, the match strip's label, the
+// field, the scoreboard, the squad-and-toss screen and the team-choice screen.
+std::vector<StartUpRow> start_up_rows() {
+  std::vector<StartUpRow> rows;
+  for (int k = 0; k < 9; ++k) rows.push_back({"pos", 950, 889.0 - 11.0 * k});
+  const std::vector<StartUpRow> field = {
+      {"sur_ban", 675, 8},         {"object26", 3070, 2500},    {"bowlers_fielding", 3074, 2502},
+      {"stump1", 3072, 2373},      {"batsman", 3071, 2385},     {"line1", 3070, 2400},
+      {"pitch", 3070, 2500},       {"line2", 3070, 2600},       {"non_striker", 3100, 2670},
+      {"stump2", 3072, 2620},      {"bowler", 3060, 2700},      {"object48", 3070, 2623},
+      {"object47", 3070, 2715},    {"keeper", 3064, 2330},      {"bowling_area", 3071, 2450},
+      {"yorker", 3072, 2418},      {"perfect_lenth", 3072, 2454}, {"bounce", 3072, 2482},
+      {"ball_marker", 3072, 2480}, {"wide", 3037, 2368},        {"wide", 3105, 2368},
+      {"ings_1", 1600, 165},       {"but_toss", 3000, 495},     {"teambat", 2720, 180},
+  };
+  rows.insert(rows.end(), field.begin(), field.end());
+  for (int k = 1; k <= 11; ++k) rows.push_back({"sel_plr", 2720, 220.0 + 25.0 * (k - 1)});
+  for (int k = 0; k < 4; ++k) rows.push_back({"sel_plr", 3000, 220.0 + 25.0 * k});
+  for (int k = 1; k <= 11; ++k)
+    rows.push_back({"pl_" + std::to_string(k), 2640, 220.0 + 25.0 * (k - 1)});
+  for (int k = 12; k <= 15; ++k)
+    rows.push_back({"pl_" + std::to_string(k), 2920, 220.0 + 25.0 * (k - 12)});
+  for (int k = 1; k <= 11; ++k)
+    rows.push_back({"pl_" + std::to_string(k), 1640, 195.0 + 25.0 * (k - 1)});
+  rows.push_back({"scrtot", 1760, 219});
+  for (int k = 1; k <= 11; ++k) rows.push_back({"scrplr", 1440, 195.0 + 25.0 * (k - 1)});
+  const std::vector<StartUpRow> screens = {
+      {"scrtot", 1440, 474},  {"teambat", 1440, 166}, {"teambowl", 1760, 166},
+      {"vss", 940, 300},      {"us_ser", 865, 310},   {"us_sel", 715, 310},
+      {"com_ser", 1195, 310}, {"com_sel", 1045, 310}, {"teamsel", 630, 150},
+      {"us_tn", 790, 400},    {"com_tn", 1120, 400},
+  };
+  rows.insert(rows.end(), screens.begin(), screens.end());
+  return rows;
+}
+
+// A number of the scoreboards and the match strip, drawn behind its caption.
+struct NumberRow {
+  double x, y;
+  const char* caption;
+  double Counters::*value;
+};
+
+constexpr NumberRow kNumbersAfterCards[] = {
+    {925, 430, "OVERS   ", &Counters::ovsel_score},
+    {1848, 210, "", &Counters::opsc_score},
+    {1872, 210, "", &Counters::opwk_score},
+    {1691, 210, "OVERS     ", &Counters::opov_score},
+    {1765, 210, "", &Counters::opdel_score},
+    {720, 3, "", &Counters::score_health},
+    {460, 25, "Ball Speed", &Counters::bspeed_score},
+    {870, 3, "", &Counters::del_health},
+    {752, 3, "", &Counters::wicket_health},
+    {808, 3, "OVERS ", &Counters::over_health},
+    {1528, 465, "", &Counters::bansc_score},
+    {1552, 465, "", &Counters::banwk_score},
+    {1371, 465, "OVERS     ", &Counters::banov_score},
+    {1445, 465, "", &Counters::bandel_score},
+    {20, 80, "You:", &Counters::usc_score},
+    {73, 80, "", &Counters::udel_score},
+    // Last, so that the runtime's score (the caption, the high-score table) is the world-cup points.
+    {3600, 412, "Point :", &Counters::banpo_score},
+};
+
+struct Separator {
+  const char* sprite;
+  double x, y;
+};
+constexpr Separator kSeparators[] = {
+    {"score_slash", 1550, 475}, {"score_slash", 1870, 220}, {"score_slash", 750, 13},
+    {"overs_dot", 1763, 225},   {"overs_dot", 868, 18},     {"overs_dot", 1443, 480},
+};
+
+// Everything the start-up handlers look up, found once at install.
+struct StartUp {
+  struct Placed {
+    rt::TypeId type;
+    double x, y;
+  };
+  std::vector<Placed> rows;
+  std::vector<std::pair<rt::SpriteId, std::pair<double, double>>> separators;
+  rt::TypeId open_screen = rt::kNoType, and_pointdir = rt::kNoType, batsman = rt::kNoType;
+  rt::TypeId object82 = rt::kNoType, object55 = rt::kNoType, menu_play = rt::kNoType;
+  // Whether the side's totals followed the field in the last frame (single-batsman game).
+  bool totals_followed = false;
+};
+
+void give_start_values(Counters& c) {
+  c.matchno_score = 1;
+  c.dirshot_score = 0;
+  c.batting_card_runs.fill(0);
+  c.batting_card_balls.fill(0);
+  c.ovsel_score = 10;
+  c.toss_score = 1;
+  c.banpo_score = 0;
+  c.opsc_score = c.opwk_score = c.opov_score = c.opdel_score = 0;
+  c.bspeed_score = 0;
+  c.angle_score = 0;
+  c.bat_health = 20;
+  c.score_health = c.wicket_health = c.over_health = 0;
+  c.ball_score = c.del_health = c.run_score = 0;
+  c.bansc_score = c.banwk_score = c.banov_score = c.bandel_score = 0;
+  c.usc_score = c.udel_score = 0;
+  c.pos_score = 2;
+}
+
+void select_score_font(rt::Runtime& rt) {
+  rt.set_font(kScoreFont.name, kScoreFont.size, kScoreFont.bold);
+  rt.set_colour(rt::kWhite);
+}
+
+void all_variables_created(rt::Runtime& rt, rt::Instance& self, const StartUp& su) {
+  rt.sound().play("sound6");
+  for (const StartUp::Placed& p : su.rows) rt.create(p.type, p.x, p.y);
+  rt.set_caption_shows_score(true, false, false);
+  select_score_font(rt);
+  self.timers[kTossTimer] = kTossInterval;
+  give_start_values(counters(rt));
+}
+
+// Degrees from one point to another: 0 to the right, counter-clockwise with y down, 0 to 360.
+double direction_between(double x0, double y0, double x1, double y1) {
+  double deg = std::atan2(-(y1 - y0), x1 - x0) * 180.0 / std::numbers::pi;
+  if (deg < 0) deg += 360.0;
+  if (deg >= 360.0) deg -= 360.0;
+  return deg;
+}
+
+void copy_field_into_totals(Counters& c) {
+  c.bansc_score = c.score_health;
+  c.banwk_score = c.wicket_health;
+  c.banov_score = c.over_health;
+  c.bandel_score = c.del_health;
+}
+
+void all_variables_step(rt::Runtime& rt, StartUp& su) {
+  Counters& c = counters(rt);
+  if (rt.count(su.and_pointdir) >= 1) {
+    const rt::Instance* point = rt.first(su.and_pointdir);
+    const rt::Instance* bat = rt.first(su.batsman);
+    if (point != nullptr && bat != nullptr)
+      c.dirshot_score = direction_between(bat->x, bat->y, point->x, point->y);
+  }
+  c.del_health = c.ball_score;
+  if (rt.count(su.object82) == 1) {
+    copy_field_into_totals(c);
+    su.totals_followed = true;
+    return;
+  }
+  // The single-batsman game: the side's totals follow the field while its innings is played there
+  // (the user's batsman on strike, or the user's side batting under menu_play), and once more in the
+  // frame after, so that the over that an ending closed before saving is not counted twice.
+  const bool on_field = rt.count(su.object55) >= 1 || rt.count(su.menu_play) >= 1;
+  if (on_field || su.totals_followed) copy_field_into_totals(c);
+  su.totals_followed = on_field;
+}
+
+void all_variables_draw(rt::Runtime& rt, const StartUp& su) {
+  Counters& c = counters(rt);
+  select_score_font(rt);
+  for (const auto& [sprite, at] : su.separators) rt.draw_sprite(sprite, 1, at.first, at.second);
+  rt.draw_text(93, 80, ")");
+  rt.draw_score(930, 225, "Match No:", c.matchno_score);
+  for (std::size_t k = 0; k < c.batting_card_runs.size(); ++k)
+    rt.draw_score(1487, 185.0 + 25.0 * static_cast<double>(k), "", c.batting_card_runs[k]);
+  for (std::size_t k = 0; k < c.batting_card_balls.size(); ++k)
+    rt.draw_score(1510, 185.0 + 25.0 * static_cast<double>(k), "of  ", c.batting_card_balls[k]);
+  for (const NumberRow& n : kNumbersAfterCards) rt.draw_score(n.x, n.y, n.caption, c.*n.value);
+}
+
+void toss_cycle(rt::Instance& self, Counters& c) {
+  if (c.toss_score == 4) c.toss_score = 0;
+  c.toss_score += 1;
+  self.timers[kTossTimer] = kTossInterval;
+}
+
+}  // namespace
+
+void attach_start_up_handlers(rt::Runtime& rt) {
+  auto su = std::make_shared<StartUp>();
+  for (const StartUpRow& r : start_up_rows()) su->rows.push_back({rt.type_id(r.type), r.x, r.y});
+  for (const Separator& s : kSeparators)
+    su->separators.push_back({rt.sprite(s.sprite), {s.x, s.y}});
+  su->open_screen = rt.type_id("open_screen");
+  su->and_pointdir = rt.type_id("and_pointdir");
+  su->batsman = rt.type_id("batsman");
+  su->object82 = rt.type_id("object82");
+  su->object55 = rt.type_id("object55");
+  su->menu_play = rt.type_id("menu_play");
+
+  const rt::TypeId all_variables = rt.type_id("all_variables");
+  rt.on_create(all_variables, [su](rt::Runtime& r, rt::Instance& self) {
+    su->totals_followed = false;
+    all_variables_created(r, self, *su);
+  });
+  rt.on_timer(all_variables, kTossTimer,
+              [](rt::Runtime& r, rt::Instance& self) { toss_cycle(self, counters(r)); });
+  rt.on_step(all_variables, [su](rt::Runtime& r, rt::Instance&) { all_variables_step(r, *su); });
+  rt.on_draw(all_variables, [su](rt::Runtime& r, rt::Instance&) { all_variables_draw(r, *su); });
+  rt.on_key_pressed(all_variables, rt::Key::S,
+                    [](rt::Runtime& r, rt::Instance&) { show_menu_view(r); });
+  rt.on_key_pressed(all_variables, rt::Key::D,
+                    [](rt::Runtime& r, rt::Instance&) { show_field_view(r); });
+  rt.on_key_pressed(all_variables, rt::Key::Ctrl, [](rt::Runtime& r, rt::Instance&) { r.restart(); });
+
+  const rt::TypeId plr_var = rt.type_id("plr_var");
+  rt.on_create(plr_var, [](rt::Runtime& r, rt::Instance&) {
+    Counters& c = counters(r);
+    c.plrbat_score = 0;
+    c.plrstl_score = 0;
+  });
+  // Draws nothing: it only leaves the striker's profile in the runtime's score on its way.
+  rt.on_draw(plr_var, [](rt::Runtime& r, rt::Instance&) {
+    const Counters& c = counters(r);
+    r.set_score(c.plrbat_score);
+    r.set_score(c.plrstl_score);
+  });
+
+  const rt::TypeId open_screen2 = rt.type_id("open_screen2");
+  const rt::TypeId open_screen = su->open_screen;
+  rt.on_create(open_screen2,
+               [](rt::Runtime&, rt::Instance& self) { self.timers[0] = kOpeningFrames; });
+  rt.on_timer(open_screen2, 0, [open_screen](rt::Runtime& r, rt::Instance& self) {
+    r.destroy_all(open_screen);
+    r.destroy(self);
+  });
+}
+
+void place_start_up_instances(rt::Runtime& rt) {
+  rt.create("all_variables", 0, 0);
+  rt.create("plr_var", 0, 0);
+  rt.create("open_screen", 0, 0);
+  rt.create("open_screen2", 0, 0);
+}
+
+}  // namespace game::state_parts
+
+namespace game {
+
+// The scene's creation code: the two advertisements.
+void scene_creation_code(rt::Runtime& rt) {
+  rt.ads().enable_banner(110, 0, 0);
+  rt.ads().enable_banner(0, 0, 1);
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+// How the state folder's own files share the install steps (not for other folders).
+#pragma once
+
+#include <string>
+
+#include "platform/runtime.h"
+
+namespace game::state_parts {
+
+// The profile page that the social-network button opens unless the runtime was given another.
+inline constexpr const char* kDefaultProfileUrl = "https://example.org/cricket";
+
+// The text font of every number and caption the game draws.
+struct FontChoice {
+  const char* name;
+  int size;
+  bool bold;
+};
+inline constexpr FontChoice kScoreFont{"DejaVu Sans", 12, true};
+
+// Sprites and sounds of the menus, screens and start-up.
+void add_menu_sprites(rt::Runtime& rt);
+void add_screen_sprites(rt::Runtime& rt);
+void add_state_sounds(rt::Runtime& rt);
+
+// Types: the folder's own (start-up, anchor, menu buttons, markers, labels), then the placeholders
+// of the types that no part of the game gives behaviour yet.
+void register_own_types(rt::Runtime& rt);
+void register_placeholder_types(rt::Runtime& rt);
+
+void attach_start_up_handlers(rt::Runtime& rt);
+void attach_screen_handlers(rt::Runtime& rt);
+void attach_menu_handlers(rt::Runtime& rt);
+
+// The cameras of the scene, with their start settings.
+void declare_cameras(rt::Runtime& rt);
+
+void place_start_up_instances(rt::Runtime& rt);
+void place_screen_instances(rt::Runtime& rt);
+void place_menu_instances(rt::Runtime& rt);
+
+// Where the main menu's buttons stand (the second menu takes the same places).
+struct Point { double x, y; };
+
+}  // namespace game::state_parts

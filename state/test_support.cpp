@@ -1,0 +1,61 @@
+// A whole game in the headless runtime for tests.
+#include "state/test_support.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "state/game.h"
+
+namespace game::testing {
+
+namespace {
+
+std::string make_temp_dir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "cricket-test-XXXXXX").string();
+  std::vector<char> buf(pattern.begin(), pattern.end());
+  buf.push_back('\0');
+  if (mkdtemp(buf.data()) == nullptr) throw std::runtime_error("cannot make a temporary data folder");
+  return std::string(buf.data());
+}
+
+// Pictures go to test-output/ in the folder the tests run in (the build folder under CTest).
+std::filesystem::path output_dir() {
+  std::filesystem::path dir = std::filesystem::current_path() / "test-output";
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) {
+    dir = "/work/main/test-output";
+    std::filesystem::create_directories(dir, ec);
+  }
+  return dir;
+}
+
+}  // namespace
+
+GameUnderTest::GameUnderTest(std::uint64_t seed) : data_dir(make_temp_dir()) {
+  rt::Paths paths;
+  paths.data_dir = data_dir;
+  runtime = std::make_unique<rt::Runtime>(paths, seed);
+  install(*runtime);
+  headless = std::make_unique<rt::Headless>(*runtime);
+  runtime->set_front_end(headless.get());
+  runtime->start();
+}
+
+GameUnderTest::~GameUnderTest() {
+  headless.reset();
+  runtime.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(data_dir, ec);
+}
+
+std::string GameUnderTest::snapshot(const std::string& name) {
+  const std::string path = (output_dir() / (name + ".png")).string();
+  if (!headless->save_png(path)) throw std::runtime_error("cannot write " + path);
+  return path;
+}
+
+}  // namespace game::testing
