@@ -70,6 +70,8 @@ void Runtime::draw(Canvas* canvas) {
     draw_offx_ = pt.offx;
     draw_offy_ = pt.offy;
     canvas->set_clip(cam.port.x, cam.port.y, cam.port.w, cam.port.h);
+    // A port hides whatever lies under it.
+    canvas->fill_rect(cam.port.x, cam.port.y, cam.port.w, cam.port.h, Rgba{0, 0, 0, 255});
     for (const Effect& e : effects_)
       if (!e.above)
         paint_effect(*canvas, e, draw_offx_ + (e.x - cam_x_) * draw_scale_,
