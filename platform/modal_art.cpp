@@ -1,0 +1,183 @@
+#include "platform/modal_art.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/art.h"
+#include "platform/text.h"
+
+namespace rt::modal {
+namespace {
+
+constexpr Rgba kInk{25, 25, 35, 255};
+constexpr Rgba kPaper{245, 240, 225, 255};
+constexpr Rgba kFrame{40, 70, 40, 255};
+constexpr int kMessageSize = 16;
+
+void dim(Canvas& c, std::uint8_t amount) { c.fill_rect(0, 0, c.width(), c.height(), {0, 0, 0, amount}); }
+
+// A cream card with a green frame, centred on the canvas; returns its area.
+Area card(Canvas& c, int w, int h, std::uint8_t alpha = 255) {
+  const Area a{(c.width() - w) / 2, (c.height() - h) / 2, w, h};
+  art::fill_rounded(c, a.x, a.y, a.w, a.h, 10, art::with_alpha(kFrame, alpha));
+  art::rounded_gradient(c, a.x + 3, a.y + 3, a.w - 6, a.h - 6, 8, art::with_alpha(kPaper, alpha),
+                        art::with_alpha(art::shade(kPaper, 0.9), alpha));
+  return a;
+}
+
+void ok_button(Canvas& c, const Area& b, bool pressed) {
+  const Rgba face{40, 120, 50, 255};
+  art::fill_rounded(c, b.x, b.y, b.w, b.h, 6, art::shade(face, 0.4));
+  art::rounded_gradient(c, b.x + 1, b.y + 1, b.w - 2, b.h - 2, 5, art::shade(face, pressed ? 0.8 : 1.3),
+                        art::shade(face, pressed ? 1.0 : 0.75));
+  art::text_centred(c, b.x + b.w / 2.0, b.y + b.h / 2.0 + (pressed ? 1 : 0), "OK", {255, 255, 255, 255}, 16,
+                    true, true);
+}
+
+// Points to pixels at the usual 96 dots per inch.
+int point_size_px(int points) { return std::max(8, (points > 0 ? points : 10) * 4 / 3); }
+
+}  // namespace
+
+std::vector<std::string> wrap(const std::string& text, int width, int size) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string para = text.substr(start, end - start);
+    std::string line;
+    std::size_t i = 0;
+    while (i < para.size()) {
+      std::size_t j = para.find(' ', i);
+      if (j == std::string::npos) j = para.size();
+      const std::string word = para.substr(i, j - i);
+      const std::string tried = line.empty() ? word : line + " " + word;
+      if (!line.empty() && text::measure(tried, "", size).w > width) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = tried;
+      }
+      i = j + 1;
+    }
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+Area message_box(Canvas& c, const std::string& s, bool ok_pressed) {
+  dim(c, 110);
+  const int text_w = std::min(440, c.width() - 80);
+  const auto lines = wrap(s, text_w, kMessageSize);
+  const int line_h = text::measure("Ag", "", kMessageSize).h;
+  int widest = 120;
+  for (const auto& l : lines) widest = std::max(widest, text::measure(l, "", kMessageSize).w);
+  const int w = widest + 60;
+  const int h = static_cast<int>(lines.size()) * line_h + 90;
+  const Area a = card(c, w, h);
+  int y = a.y + 24;
+  for (const auto& l : lines) {
+    art::text_centred(c, a.x + a.w / 2.0, y + line_h / 2.0, l, kInk, kMessageSize, false);
+    y += line_h;
+  }
+  const Area ok{a.x + (a.w - 90) / 2, a.y + a.h - 48, 90, 32};
+  ok_button(c, ok, ok_pressed);
+  return ok;
+}
+
+void highscore_table(Canvas& c, const std::vector<HighscoreEntry>& table, int new_index,
+                     const HighscoreStyle& style) {
+  dim(c, 90);
+  const int size = point_size_px(style.font_size);
+  const int line_h = text::measure("Ag", style.font, size).h + 4;
+  const int w = 380;
+  const int h = 10 * line_h + 110;
+  // With a background the card is solid; without, the game shows faintly through it.
+  const Area a = card(c, w, h, style.background ? 255 : 215);
+  if (style.border) c.rect(a.x + 10, a.y + 10, a.w - 20, a.h - 20, kFrame, 2);
+  art::text_centred(c, a.x + a.w / 2.0, a.y + 34, "High Scores", kFrame, 22, true, false, style.font);
+  const Rgba other = Rgba::from_bgr(style.other_colour);
+  const Rgba fresh = Rgba::from_bgr(style.new_colour);
+  int y = a.y + 58;
+  for (int i = 0; i < 10; ++i) {
+    const bool has = i < static_cast<int>(table.size());
+    const Rgba colour = i == new_index ? fresh : other;
+    const std::string rank = std::to_string(i + 1) + ".";
+    const std::string name = has ? table[static_cast<size_t>(i)].name : "";
+    const std::string score = has ? std::to_string(table[static_cast<size_t>(i)].score) : "";
+    c.text(a.x + 34, y, rank, colour, style.font, size, i == new_index);
+    c.text(a.x + 70, y, name, colour, style.font, size, i == new_index);
+    const int sw = text::measure(score, style.font, size, i == new_index).w;
+    c.text(a.x + a.w - 34 - sw, y, score, colour, style.font, size, i == new_index);
+    y += line_h;
+  }
+  art::text_centred(c, a.x + a.w / 2.0, a.y + a.h - 28, "Click or press Enter to go on", art::shade(kInk, 1.5),
+                    12, false);
+}
+
+void name_prompt(Canvas& c, const std::string& typed, bool cursor_visible) {
+  dim(c, 110);
+  const Area a = card(c, 380, 170);
+  art::text_centred(c, a.x + a.w / 2.0, a.y + 32, "New high score!", kFrame, 22, true);
+  art::text_centred(c, a.x + a.w / 2.0, a.y + 64, "Type your name and press Enter", kInk, 14, false);
+  const Area field{a.x + 40, a.y + 90, a.w - 80, 34};
+  c.fill_rect(field.x, field.y, field.w, field.h, {255, 255, 255, 255});
+  c.rect(field.x, field.y, field.w, field.h, kFrame, 2);
+  const int tw = text::measure(typed, "", 18).w;
+  const int th = text::measure("Ag", "", 18).h;
+  const int tx = field.x + 8 - std::max(0, tw - (field.w - 20));  // keep the end of a long name in view
+  c.set_clip(field.x + 2, field.y + 2, field.w - 4, field.h - 4);
+  c.text(tx, field.y + (field.h - th) / 2.0, typed, kInk, "", 18);
+  if (cursor_visible) c.fill_rect(tx + tw + 1, field.y + 6, 2, field.h - 12, kInk);
+  c.clear_clip();
+}
+
+const std::string& banner_text(int index) {
+  static const std::array<std::string, 4> kTexts = {
+      "Cricket - play the World Cup!", "Cricket - pick your eleven!", "Cricket - hit a six!",
+      "Cricket - beat the champions!"};
+  const auto n = static_cast<int>(kTexts.size());
+  return kTexts[static_cast<size_t>(((index % n) + n) % n)];
+}
+
+void ad_banners(Canvas& c, const Ads& ads) {
+  for (const AdBanner& b : ads.banners()) {
+    const int x = std::clamp(b.x, 0, std::max(0, c.width() - kBannerWidth));
+    const int y = std::clamp(b.y, 0, std::max(0, c.height() - kBannerHeight));
+    const Rgba face = b.index % 2 == 0 ? Rgba{20, 60, 140, 210} : Rgba{150, 30, 30, 210};
+    art::fill_rounded(c, x, y, kBannerWidth, kBannerHeight, 4, face);
+    // "Cricket - <pitch>" reads as the game's name over its pitch line.
+    const std::string& s = banner_text(b.index);
+    const std::size_t dash = s.find(" - ");
+    const std::string name = dash == std::string::npos ? s : s.substr(0, dash);
+    const std::string pitch = dash == std::string::npos ? "" : s.substr(dash + 3);
+    const Rgba white{255, 255, 255, 255};
+    art::text_centred(c, x + kBannerWidth / 2.0, y + 7, name, white, 10, true);
+    art::text_centred(c, x + kBannerWidth / 2.0, y + 17, pitch, white,
+                      art::fitting_size(pitch, kBannerWidth - 6, 12, 10, false), false);
+  }
+}
+
+Area interstitial(Canvas& c) {
+  dim(c, 140);
+  const Area a = card(c, 380, 230);
+  c.fill_rect(a.x + 3, a.y + 3, a.w - 6, 60, {30, 110, 40, 255});
+  art::text_centred(c, a.x + a.w / 2.0, a.y + 34, "Cricket", {255, 255, 255, 255}, 30, true, true);
+  art::text_centred(c, a.x + a.w / 2.0, a.y + 100, "Play the World Cup!", kInk, 20, true);
+  art::text_centred(c, a.x + a.w / 2.0, a.y + 132, "Fourteen teams. One trophy.", kInk, 15, false);
+  // A ball and stumps, for the look of it.
+  const double bx = a.x + a.w / 2.0;
+  const Rgba wood{190, 140, 70, 255};
+  for (int k = -1; k <= 1; ++k) {
+    c.fill_rect(bx + k * 9 - 3, a.y + 150, 6, 34, art::shade(wood, 0.6));
+    c.fill_rect(bx + k * 9 - 2, a.y + 151, 4, 32, wood);
+  }
+  c.fill_rect(bx - 13, a.y + 146, 26, 4, art::shade(wood, 0.6));
+  c.fill_circle(bx + 34, a.y + 172, 7, {170, 20, 20, 255});
+  art::text_centred(c, a.x + a.w / 2.0, a.y + a.h - 18, "Click to continue", art::shade(kInk, 1.5), 12, false);
+  return a;
+}
+
+}  // namespace rt::modal
