@@ -144,7 +144,8 @@ struct HighscoreEntry {
   long long score = 0;
 };
 
-// Pointer and keyboard state that a front end sets before each frame.
+// Pointer and keyboard state that a front end sets before each frame. The edges (left_pressed,
+// pressed, released) count in one frame: the runtime clears them when the frame ends.
 struct InputState {
   double window_x = -1, window_y = -1;  // logical window coordinates
   bool left_down = false;
@@ -252,6 +253,8 @@ class Runtime {
   // Runs one frame in the contract's order; drawing runs the draw handlers (into canvas when given).
   void frame(Canvas* canvas = nullptr);
   // Draws the current state without running a frame (used by pause and modal loops, and for images).
+  // Only visible instances are drawn: their draw handler, else their sprite. With no canvas (or no
+  // visible camera) the draw handlers still run once, so what they set (the score) is set.
   void draw(Canvas* canvas);
   std::int64_t frame_number() const { return frame_number_; }
   bool ended() const { return ended_; }
@@ -284,7 +287,8 @@ class Runtime {
   Instance* instance_at(TypeId t, double x, double y);
   bool shows(const Instance& inst, SpriteId s) const { return inst.sprite == s; }
   bool any_shows(TypeId t, SpriteId s);
-  // The mask rectangle in scene coordinates, or nothing for a blank look.
+  // The mask rectangle in scene coordinates, or nothing for a blank look. Rectangles are exact
+  // (not rounded to pixels) and half-open; image_angle does not turn them.
   std::optional<Rect> mask_rect(const Instance& inst) const;
   bool overlaps(const Instance& a, const Instance& b) const;
   // Bounce off another instance: reverse the speed component that made the overlap and step back.
@@ -341,9 +345,11 @@ class Runtime {
   void show_highscores(const HighscoreStyle& style);    // records score(), shows the table
   std::vector<HighscoreEntry> highscore_table() const;
   std::string highscore_notice() const { return highscore_notice_; }
-  void pause(int milliseconds);
-  void restart();      // after the current handler returns, the frame ends and the scene is rebuilt
-  void end_game();     // the same, then the program exits
+  void pause(int milliseconds);  // the front end draws the current picture, then holds the game
+  // After the current handler returns, the frame ends and the scene is rebuilt. Instance ids go on
+  // counting up across restarts; the random generator goes on too.
+  void restart();
+  void end_game();     // after the current handler returns, the frame ends and ended() is true
   bool restart_pending() const { return restart_pending_; }
 
   const Paths& paths() const { return paths_; }
