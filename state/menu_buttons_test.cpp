@@ -1,0 +1,264 @@
+// The main menu and its side buttons, pressed through the headless front end.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "state/counters.h"
+#include "state/routines.h"
+#include "state/test_support.h"
+
+namespace {
+
+using game::testing::GameUnderTest;
+
+// Where the scene places the buttons.
+constexpr double kTeamX = 320, kTeamY = 215;
+constexpr double kPlayerY = 270, kMultiY = 325, kWorldCupY = 380;
+constexpr double kOptX = 180, kRowY = 445, kSaveX = 320, kExitX = 460;
+
+double anchor_x(GameUnderTest& g) { return g.first("object37")->x; }
+double anchor_y(GameUnderTest& g) { return g.first("object37")->y; }
+
+// Shows screen k in the menu camera (the buttons move the anchor; the camera follows next frame).
+void go_to_screen(GameUnderTest& g, int k) {
+  game::show_menu_screen(g.rt(), k);
+  g.step(1);
+}
+
+void open_second_menu(GameUnderTest& g) {
+  g.click(kOptX, kRowY);
+  g.step(5);
+}
+
+TEST(MenuEntries, TeamMatchHeldMakesEachMarkerOnceAndShowsTeamChoice) {
+  GameUnderTest g;
+  g.ui().press_at(kTeamX, kTeamY);
+  g.step(4);  // held on: the camera move takes the button from under the pointer
+  g.ui().release();
+  g.step(1);
+  EXPECT_EQ(g.count("ban_lg"), 1);
+  EXPECT_EQ(g.count("eng_lg"), 1);
+  EXPECT_NE(g.rt().instance_at(g.type("ban_lg"), 790, 310), nullptr);
+  EXPECT_NE(g.rt().instance_at(g.type("eng_lg"), 1120, 310), nullptr);
+  EXPECT_EQ(g.count("object46"), 1);
+  EXPECT_EQ(g.count("object82"), 1);
+  EXPECT_EQ(anchor_x(g), 960);
+  EXPECT_EQ(g.rt().camera("menu_view").x, 640);
+}
+
+TEST(MenuEntries, SingleBatsmanRemovesTheCoversAndMarksOnlyTheBowler) {
+  GameUnderTest g;
+  ASSERT_EQ(g.count("cover1"), 1);
+  g.click(kTeamX, kPlayerY);
+  EXPECT_EQ(g.count("cover1"), 0);
+  EXPECT_EQ(g.count("cover2"), 0);
+  EXPECT_EQ(g.count("object46"), 1);
+  EXPECT_EQ(g.count("object82"), 0);
+  EXPECT_EQ(anchor_x(g), 960);
+  EXPECT_EQ(g.first("ball_speed")->hspeed, 10);
+}
+
+TEST(MenuEntries, TwoPlayersMakesNoModeMarker) {
+  GameUnderTest g;
+  g.click(kTeamX, kMultiY);
+  EXPECT_EQ(g.count("object46"), 0);
+  EXPECT_EQ(g.count("object82"), 0);
+  EXPECT_EQ(g.first("ball_marker")->hspeed, 6);
+  EXPECT_EQ(anchor_x(g), 960);
+}
+
+TEST(MenuEntries, WorldCupMarksTeamPlayAndShowsTheWorldCupScreen) {
+  GameUnderTest g;
+  g.click(kTeamX, kWorldCupY);
+  EXPECT_EQ(g.count("wc_sign"), 1);
+  EXPECT_EQ(g.count("object46"), 1);
+  EXPECT_EQ(g.count("object82"), 1);
+  EXPECT_NE(g.rt().instance_at(g.type("ban_lg"), 3350, 310), nullptr);
+  EXPECT_EQ(anchor_x(g), 3520);
+}
+
+TEST(MenuFaces, HoverFacesFollowThePointer) {
+  GameUnderTest g;
+  rt::Instance* multi = g.first("menu_multiplayer");
+  g.ui().move_to(kTeamX, kMultiY);
+  g.step(1);
+  EXPECT_EQ(multi->sprite, g.rt().sprite("sprite42"));
+  g.ui().move_to(kTeamX, 560);
+  g.step(1);
+  EXPECT_EQ(multi->sprite, g.rt().sprite("sprite40"));
+}
+
+TEST(Options, SecondMenuTakesThePlacesAfterFiveFrames) {
+  GameUnderTest g;
+  g.click(kOptX, kRowY);
+  EXPECT_EQ(g.first("menu_opt")->sprite, g.rt().sprite("sprite7"));
+  g.step(4);
+  EXPECT_EQ(g.count("menu_exit"), 1);  // four frames after the press
+  g.step(1);
+  EXPECT_EQ(g.count("menu_exit"), 0);
+  EXPECT_EQ(g.count("menu_team"), 0);
+  EXPECT_EQ(g.count("menu_wc"), 0);
+  EXPECT_EQ(g.count("menu_opt"), 0);
+  ASSERT_EQ(g.count("menu_load"), 1);
+  ASSERT_EQ(g.count("menu_how"), 1);
+  ASSERT_EQ(g.count("object178"), 1);
+  EXPECT_EQ(g.first("menu_load")->x, kTeamX);
+  EXPECT_EQ(g.first("menu_load")->y, kTeamY);
+  EXPECT_EQ(g.first("menu_how")->y, kWorldCupY);
+  EXPECT_EQ(g.first("object178")->x, kOptX);
+  EXPECT_EQ(g.first("object178")->sprite, g.rt().sprite("sprite716"));
+  EXPECT_EQ(g.first("object178")->timers[0], 0);
+}
+
+TEST(Options, ExitWithinTheFiveFramesStillEndsTheGame) {
+  GameUnderTest g;
+  g.click(kOptX, kRowY);
+  g.step(2);
+  g.click(kExitX, kRowY);
+  EXPECT_TRUE(g.rt().ended());
+}
+
+TEST(Exit, AsksForAndShowsTheInterstitialThenEnds) {
+  GameUnderTest g;
+  g.click(kExitX, kRowY);
+  EXPECT_TRUE(g.rt().ended());
+  bool asked = false, shown = false;
+  for (const rt::AdCall& a : g.rt().ads().calls()) {
+    asked = asked || a.op == "ready?";
+    shown = shown || (a.op == "show" && asked);
+  }
+  EXPECT_TRUE(shown);
+}
+
+TEST(Restart, QuitButtonShowsHighScoresOnlyOutsideTeamPlay) {
+  for (bool team_play : {false, true}) {
+    GameUnderTest g;
+    if (team_play) g.rt().create("object82", 0, 0);
+    g.c().ovsel_score = 20;
+    go_to_screen(g, 2);
+    g.click(1525, 540);
+    EXPECT_EQ(g.ui().highscore_shows(), team_play ? 0 : 1);
+    EXPECT_EQ(g.c().ovsel_score, 10) << "restarted";
+    EXPECT_EQ(g.count("object82"), 0);
+  }
+}
+
+TEST(Restart, RestartButtonStopsTheMusicAndRestarts) {
+  GameUnderTest g;
+  open_second_menu(g);
+  g.c().matchno_score = 3;
+  g.rt().sound().clear_calls();
+  g.click(kOptX, kRowY);
+  bool stopped = false;
+  for (const rt::SoundCall& s : g.rt().sound().calls())
+    stopped = stopped || (s.op == "stop" && s.name == "sound6");
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(g.c().matchno_score, 1);
+  EXPECT_EQ(g.count("menu_exit"), 1) << "the first menu is back";
+}
+
+TEST(MenuCamera, ArrowsPanOffTheGridAndTheNextButtonRestoresOnlyX) {
+  GameUnderTest g;
+  g.ui().key_down(rt::Key::Right);
+  g.step(5);
+  g.ui().key_up(rt::Key::Right);
+  g.step(1);
+  EXPECT_EQ(anchor_x(g), 335);
+  g.ui().key_down(rt::Key::Down);
+  g.step(4);
+  g.ui().key_up(rt::Key::Down);
+  g.step(2);
+  EXPECT_EQ(anchor_y(g), 312);
+  EXPECT_EQ(anchor_x(g), 335);
+  g.click(kTeamX, kTeamY);
+  EXPECT_EQ(anchor_x(g), 960);
+  EXPECT_EQ(anchor_y(g), 312);
+}
+
+TEST(HowToPlay, PanelOpensAndItsCloseButtonRemovesIt) {
+  GameUnderTest g;
+  open_second_menu(g);
+  g.click(kTeamX, kWorldCupY);
+  EXPECT_EQ(g.count("info"), 1);
+  EXPECT_EQ(g.count("object201"), 1);
+  EXPECT_EQ(g.first("info")->x, 0);
+  EXPECT_EQ(g.first("info")->y, 150);
+  g.click(530, 540);
+  EXPECT_EQ(g.count("info"), 0);
+  EXPECT_EQ(g.count("object201"), 0);
+}
+
+TEST(SaveLoad, RoundTripThroughTheButtons) {
+  GameUnderTest g;
+  g.c().ovsel_score = 20;
+  g.c().banpo_score = 4;
+  g.click(kSaveX, kRowY);
+  ASSERT_FALSE(g.ui().messages().empty());
+  EXPECT_EQ(g.ui().messages().back(), "Game Saved");
+
+  // Play on: other counters, a mode marker, the second menu.
+  g.c().ovsel_score = 50;
+  g.c().banpo_score = 0;
+  g.rt().create("object82", 0, 0);
+  open_second_menu(g);
+  g.click(kTeamX, kTeamY);  // the load button in the team match's place
+  EXPECT_EQ(g.ui().messages().back(), "Game Loaded");
+  EXPECT_EQ(g.c().ovsel_score, 20);
+  EXPECT_EQ(g.c().banpo_score, 4);
+  EXPECT_EQ(g.count("object82"), 0);
+  EXPECT_EQ(g.count("menu_exit"), 1);
+  EXPECT_EQ(g.count("menu_load"), 0);
+  g.step(3);  // the loaded game runs on
+  EXPECT_EQ(g.c().ovsel_score, 20);
+}
+
+TEST(SaveLoad, DamagedOrMissingSaveIsRefusedWithAMessageAndChangesNothing) {
+  for (const char* content : {"", "{\"not\": \"a save\"", "garbage \x01\x02"}) {
+    GameUnderTest g;
+    std::ofstream(g.rt().paths().savegame(), std::ios::binary) << content;
+    open_second_menu(g);
+    g.c().ovsel_score = 50;
+    const auto instances_before = g.rt().instances().size();
+    const std::int64_t load_id = g.first("menu_load")->id;
+    g.click(kTeamX, kTeamY);
+    ASSERT_FALSE(g.ui().messages().empty());
+    EXPECT_NE(g.ui().messages().back(), "Game Loaded");
+    EXPECT_FALSE(g.ui().messages().back().empty());
+    EXPECT_EQ(g.c().ovsel_score, 50);
+    EXPECT_EQ(g.first("menu_load")->id, load_id);
+    EXPECT_EQ(g.rt().instances().size(), instances_before);
+  }
+  GameUnderTest fresh;  // no file at all
+  open_second_menu(fresh);
+  fresh.click(kTeamX, kTeamY);
+  ASSERT_FALSE(fresh.ui().messages().empty());
+  EXPECT_NE(fresh.ui().messages().back(), "Game Loaded");
+}
+
+TEST(Links, EachOpensItsPageOncePerPress) {
+  GameUnderTest g;
+  g.ui().press_at(70, 555);
+  g.step(4);
+  g.ui().release();
+  g.step(1);
+  ASSERT_EQ(g.rt().browser().opened().size(), 1u);
+  EXPECT_EQ(g.rt().browser().opened()[0], g.rt().profile_url());
+  EXPECT_FALSE(g.rt().profile_url().empty());
+
+  g.click(570, 555);
+  ASSERT_EQ(g.rt().browser().opened().size(), 2u);
+  EXPECT_EQ(g.rt().browser().opened()[1], "0");
+  EXPECT_TRUE(g.rt().camera("field_view").visible);
+  EXPECT_FALSE(g.rt().camera("menu_view").visible);
+}
+
+TEST(BackToField, ScoreboardButtonShowsTheField) {
+  GameUnderTest g;
+  go_to_screen(g, 2);
+  g.click(1370, 540);
+  EXPECT_TRUE(g.rt().camera("field_view").visible);
+  EXPECT_FALSE(g.rt().camera("menu_view").visible);
+}
+
+}  // namespace
