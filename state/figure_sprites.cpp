@@ -25,10 +25,12 @@ constexpr double kGround = 44;  // y of the feet
 
 const Rgba kKit{250, 250, 250, 255};
 const Rgba kKitShade{212, 212, 218, 255};
-const Rgba kSkin{196, 168, 148, 255};
-const Rgba kShoe{70, 70, 74, 255};
-const Rgba kWillow{222, 200, 150, 255};
-const Rgba kGrip{90, 80, 70, 255};
+// Skin and bat are darker than the kit so that they still read once the tint has coloured them.
+const Rgba kSkin{170, 140, 120, 255};
+const Rgba kShoe{60, 60, 64, 255};
+const Rgba kWillow{165, 140, 100, 255};
+const Rgba kWillowEdge{95, 75, 50, 255};
+const Rgba kGrip{50, 45, 40, 255};
 const Rgba kShadow{0, 0, 0, 70};
 const Rgba kBall{180, 30, 30, 255};
 
@@ -64,7 +66,9 @@ void paint_bat(Canvas& c, Vec hands, double angle, double len) {
   const Vec handle = dir(angle, 4);
   const Vec blade = dir(angle, len);
   c.line(hands.x, hands.y, hands.x + handle.x, hands.y + handle.y, kGrip, 2);
-  c.line(hands.x + handle.x, hands.y + handle.y, hands.x + blade.x, hands.y + blade.y, kWillow, 4);
+  c.line(hands.x + handle.x, hands.y + handle.y, hands.x + blade.x, hands.y + blade.y, kWillowEdge, 5);
+  c.line(hands.x + handle.x, hands.y + handle.y, hands.x + blade.x * 0.95, hands.y + blade.y * 0.95,
+         kWillow, 3);
 }
 
 void paint_figure(Canvas& c, const Pose& p) {
@@ -123,24 +127,26 @@ void paint_figure(Canvas& c, const Pose& p) {
 
 // ---- the poses ----
 
+// Side-on at the crease: feet apart, hands together at the back hip.
 Pose batsman_base() {
   Pose p;
   p.pads = true;
   p.gloves = Gloves::Batting;
   p.bat = true;
-  p.foot_l = {-5, 0};
-  p.foot_r = {4, -1};
+  p.foot_l = {-6, 0};
+  p.foot_r = {5, -1};
   p.crouch = 2;
-  p.hand_l = {-1, 10};
-  p.hand_r = {1, 11};
+  p.lean = 1;
+  p.hand_l = {3, 10};
+  p.hand_r = {5, 11};
   return p;
 }
 
 // Ready between deliveries: bat grounded beside the back foot.
 Pose stance() {
   Pose p = batsman_base();
-  p.bat_angle = 290;
-  p.bat_len = 14;
+  p.bat_angle = 300;
+  p.bat_len = 15;
   return p;
 }
 
@@ -149,8 +155,8 @@ Pose waiting(double t) {
   Pose p = stance();
   const double lift = std::sin(t * std::numbers::pi);
   p.bat_angle = lerp(290, 130, smooth(lift * 1.2));
-  p.hand_l = {lerp(-1.0, 3.0, lift), lerp(10.0, 6.0, lift)};
-  p.hand_r = {lerp(1.0, 5.0, lift), lerp(11.0, 7.0, lift)};
+  p.hand_l = {lerp(3.0, 5.0, lift), lerp(10.0, 6.0, lift)};
+  p.hand_r = {lerp(5.0, 7.0, lift), lerp(11.0, 7.0, lift)};
   return p;
 }
 
