@@ -36,12 +36,13 @@ inline std::uint32_t over(std::uint32_t dst, std::uint32_t src) {
   if (sa == 0) return dst;
   const std::uint32_t da = dst >> 24;
   if (da == 255) {
-    // Opaque destination: lerp each channel.
+    // Opaque destination: lerp red and blue together in two 16-bit lanes, then green.
     const std::uint32_t inv = 255 - sa;
-    const std::uint32_t r = mul255((src >> 16) & 0xff, sa) + mul255((dst >> 16) & 0xff, inv);
-    const std::uint32_t g = mul255((src >> 8) & 0xff, sa) + mul255((dst >> 8) & 0xff, inv);
-    const std::uint32_t b = mul255(src & 0xff, sa) + mul255(dst & 0xff, inv);
-    return 0xff000000u | (r << 16) | (g << 8) | b;
+    std::uint32_t rb = (src & 0x00ff00ffu) * sa + (dst & 0x00ff00ffu) * inv + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    std::uint32_t g = (src & 0x0000ff00u) * sa + (dst & 0x0000ff00u) * inv + 0x00008000u;
+    g = ((g + ((g >> 8) & 0x00ffff00u)) >> 8) & 0x0000ff00u;
+    return 0xff000000u | rb | g;
   }
   if (da == 0) return src;
   // General case: both translucent.
@@ -273,21 +274,51 @@ void Canvas::fill_polygon(const std::vector<std::pair<double, double>>& pts, Rgb
   }
 }
 
+namespace {
+
+// How a blit colours each source pixel: multiplied by a tint, its alpha scaled.
+struct Shade {
+  Rgba tint;
+  std::uint32_t alpha;  // 0..255, tint alpha and the blit's alpha together
+  std::uint32_t operator()(std::uint32_t s) const {
+    const std::uint32_t a = mul255(s >> 24, alpha);
+    return (a << 24) | (mul255((s >> 16) & 0xff, tint.r) << 16) | (mul255((s >> 8) & 0xff, tint.g) << 8) |
+           mul255(s & 0xff, tint.b);
+  }
+};
+
+// One destination row: n pixels, the source pixel of each from fetch(i). Plain blits (no tint, full
+// alpha) skip the shading.
+template <bool kPlain, class Fetch>
+inline void blend_row(std::uint32_t* dst, int n, const Shade& shade, Fetch fetch) {
+  for (int i = 0; i < n; ++i) {
+    std::uint32_t s = fetch(i);
+    if ((s >> 24) == 0) continue;
+    if constexpr (!kPlain) s = shade(s);
+    dst[i] = over(dst[i], s);
+  }
+}
+
+template <class Fetch>
+inline void blend_row(bool plain, std::uint32_t* dst, int n, const Shade& shade, Fetch fetch) {
+  if (plain) {
+    blend_row<true>(dst, n, shade, fetch);
+  } else {
+    blend_row<false>(dst, n, shade, fetch);
+  }
+}
+
+}  // namespace
+
 void Canvas::blit(const Canvas& src, double ox, double oy, double x, double y, double xscale,
                   double yscale, double angle, Rgba tint, double alpha) {
   if (src.w_ == 0 || src.h_ == 0 || xscale == 0 || yscale == 0) return;
   const auto alpha8 = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
-  const std::uint32_t ta = mul255(tint.a, alpha8);
-  if (ta == 0) return;
-  const bool plain_tint = tint.r == 255 && tint.g == 255 && tint.b == 255;
-  // Colour the source pixel: multiply by the tint, scale its alpha.
-  auto shade = [&](std::uint32_t s) -> std::uint32_t {
-    std::uint32_t a = s >> 24;
-    if (ta != 255) a = mul255(a, ta);
-    if (plain_tint) return (a << 24) | (s & 0xffffff);
-    return (a << 24) | (mul255((s >> 16) & 0xff, tint.r) << 16) |
-           (mul255((s >> 8) & 0xff, tint.g) << 8) | mul255(s & 0xff, tint.b);
-  };
+  const Shade shade{tint, mul255(tint.a, alpha8)};
+  if (shade.alpha == 0) return;
+  const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && shade.alpha == 255;
+  const std::uint32_t* const spx = src.px_.data();
+  const auto sw = static_cast<size_t>(src.w_);
 
   double a = std::fmod(angle, 360.0);
   if (a < 0) a += 360;
@@ -312,16 +343,12 @@ void Canvas::blit(const Canvas& src, double ox, double oy, double x, double y, d
     };
     if (xscale == 1 && yscale == 1) {
       const int sx0 = src_index(dx0 + 0.5 - x, ox, 1, src.w_);
+      const int n = std::min(dx1 - dx0, src.w_ - sx0);
       for (int py = dy0; py < dy1; ++py) {
         const int sy = src_index(py + 0.5 - y, oy, 1, src.h_);
-        const auto* srow = src.px_.data() + static_cast<size_t>(sy) * static_cast<size_t>(src.w_) + sx0;
-        auto* drow = px_.data() + static_cast<size_t>(py) * static_cast<size_t>(w_);
-        const int n = std::min(dx1 - dx0, src.w_ - sx0);
-        for (int i = 0; i < n; ++i) {
-          const std::uint32_t s = srow[i];
-          if ((s >> 24) == 0) continue;
-          drow[dx0 + i] = over(drow[dx0 + i], shade(s));
-        }
+        const std::uint32_t* srow = spx + static_cast<size_t>(sy) * sw + sx0;
+        std::uint32_t* drow = px_.data() + static_cast<size_t>(py) * static_cast<size_t>(w_) + dx0;
+        blend_row(plain, drow, n, shade, [srow](int i) { return srow[i]; });
       }
       return;
     }
@@ -330,15 +357,12 @@ void Canvas::blit(const Canvas& src, double ox, double oy, double x, double y, d
     cols.resize(static_cast<size_t>(dx1 - dx0));
     for (int px = dx0; px < dx1; ++px)
       cols[static_cast<size_t>(px - dx0)] = src_index(px + 0.5 - x, ox, xscale, src.w_);
+    const int* const col = cols.data();
     for (int py = dy0; py < dy1; ++py) {
       const int sy = src_index(py + 0.5 - y, oy, yscale, src.h_);
-      const auto* srow = src.px_.data() + static_cast<size_t>(sy) * static_cast<size_t>(src.w_);
-      auto* drow = px_.data() + static_cast<size_t>(py) * static_cast<size_t>(w_);
-      for (int px = dx0; px < dx1; ++px) {
-        const std::uint32_t s = srow[cols[static_cast<size_t>(px - dx0)]];
-        if ((s >> 24) == 0) continue;
-        drow[px] = over(drow[px], shade(s));
-      }
+      const std::uint32_t* srow = spx + static_cast<size_t>(sy) * sw;
+      std::uint32_t* drow = px_.data() + static_cast<size_t>(py) * static_cast<size_t>(w_) + dx0;
+      blend_row(plain, drow, dx1 - dx0, shade, [srow, col](int i) { return srow[col[i]]; });
     }
     return;
   }
@@ -359,18 +383,39 @@ void Canvas::blit(const Canvas& src, double ox, double oy, double x, double y, d
   }
   const int dx0 = std::max(cx0_, floor_int(minx)), dx1 = std::min(cx1_, ceil_int(maxx));
   const int dy0 = std::max(cy0_, floor_int(miny)), dy1 = std::min(cy1_, ceil_int(maxy));
+  if (dx0 >= dx1 || dy0 >= dy1) return;
+  // Along a row the source point moves by (du, dv) per pixel; only the stretch of the row where it
+  // lies inside the source is visited.
+  const double du = cs / xscale, dv = sn / yscale;
+  const double sw_d = src.w_, sh_d = src.h_;
   for (int py = dy0; py < dy1; ++py) {
-    auto* drow = px_.data() + static_cast<size_t>(py) * static_cast<size_t>(w_);
     const double ry = py + 0.5 - y;
-    for (int px = dx0; px < dx1; ++px) {
-      const double rx = px + 0.5 - x;
-      const double u = (rx * cs - ry * sn) / xscale + ox;
-      const double v = (rx * sn + ry * cs) / yscale + oy;
-      const int su = floor_int(u), sv = floor_int(v);
+    const double rx0 = dx0 + 0.5 - x;
+    const double u0 = (rx0 * cs - ry * sn) / xscale + ox;
+    const double v0 = (rx0 * sn + ry * cs) / yscale + oy;
+    double lo = 0, hi = dx1 - dx0;  // pixel offsets from dx0
+    auto limit = [&](double start, double step, double size) {
+      if (std::abs(step) < 1e-12) {
+        if (start < 0 || start >= size) hi = -1;
+        return;
+      }
+      double t0 = (0 - start) / step, t1 = (size - start) / step;
+      if (t0 > t1) std::swap(t0, t1);
+      lo = std::max(lo, t0);
+      hi = std::min(hi, t1);
+    };
+    limit(u0, du, sw_d);
+    limit(v0, dv, sh_d);
+    if (hi <= lo) continue;
+    const int i0 = std::max(0, floor_int(lo) - 1), i1 = std::min(dx1 - dx0, ceil_int(hi) + 1);
+    std::uint32_t* drow = px_.data() + static_cast<size_t>(py) * static_cast<size_t>(w_) + dx0;
+    for (int i = i0; i < i1; ++i) {
+      const int su = floor_int(u0 + i * du), sv = floor_int(v0 + i * dv);
       if (su < 0 || sv < 0 || su >= src.w_ || sv >= src.h_) continue;
-      const std::uint32_t s = src.px_[static_cast<size_t>(sv) * static_cast<size_t>(src.w_) + static_cast<size_t>(su)];
+      std::uint32_t s = spx[static_cast<size_t>(sv) * sw + static_cast<size_t>(su)];
       if ((s >> 24) == 0) continue;
-      drow[px] = over(drow[px], shade(s));
+      if (!plain) s = shade(s);
+      drow[i] = over(drow[i], s);
     }
   }
 }
