@@ -35,6 +35,13 @@ void pad_pressed(rt::Runtime& rt, rt::Instance& self) {
   rt.destroy(self);
 }
 
+// The pad shows its sectors only while the delivery's shot is still to be chosen: the release keeps
+// bringing a pad back while the bowler stands on the crease, and once a shot has been asked for a
+// tap on it can play none.
+void pad_drawn(rt::Runtime& rt, rt::Instance& self) {
+  if (rt.none(batting_ids(rt).object33)) rt.draw_self(self);
+}
+
 void point_created(rt::Runtime&, rt::Instance& self) { self.timers[0] = 1; }
 
 // One frame after the tap: the sector of the tapped direction asks the batsman for its shot.
@@ -56,6 +63,7 @@ void loft_pressed(rt::Runtime& rt, rt::Instance& self) {
 void attach_tap_pad_handlers(rt::Runtime& rt) {
   const BattingIds& ids = batting_ids(rt);
   rt.on_pressed(ids.all_and_dir, pad_pressed);
+  rt.on_draw(ids.all_and_dir, pad_drawn);
   rt.on_create(ids.and_pointdir, point_created);
   rt.on_timer(ids.and_pointdir, 0, point_reads_direction);
   rt.on_pressed(ids.butt_loft, loft_pressed);

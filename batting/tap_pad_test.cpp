@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <optional>
 
 #include "batting/batting_test_support.h"
@@ -124,6 +126,17 @@ TEST(TapPadLooks, ThePadShowsItsSectorsFaintlyOverTheField) {
   EXPECT_GT(pad.at(cx, cy + 200).a, 0);
   EXPECT_LT(pad.at(cx, cy + 200).a, 60) << "faint";
   EXPECT_EQ(pad.at(cx, cy - 60).a, 0);
+
+  // On screen, a sector's edge shows over the grass until a shot has been asked for.
+  const double edge = 250 * std::numbers::pi / 180;
+  double wx = 0, wy = 0;
+  ASSERT_TRUE(g.ui().scene_to_window(L::kBatsmanRest.x + 150 * std::cos(edge),
+                                     L::kBatsmanRest.y - 150 * std::sin(edge), wx, wy));
+  const auto px = [&](const rt::Canvas& c) { return c.at(static_cast<int>(std::lround(wx)), static_cast<int>(std::lround(wy))); };
+  const rt::Rgba waiting = px(g.ui().render());
+  g.rt().create("object33", 32, 16);
+  const rt::Rgba spent = px(g.ui().render());
+  EXPECT_GT(waiting.r, spent.r + 20) << "the edge is drawn lighter than the grass";
 }
 
 }  // namespace
