@@ -43,12 +43,22 @@ TEST_P(TeamMatch, PlaysThroughToTheRestart) {
   GameUnderTest g(static_cast<std::uint64_t>(100 + tc.value));
   enter(g, "menu_team");
   ASSERT_EQ(g.count("object82"), 1);
+  g.snapshot(std::string("team_") + tc.name + "_0_team_choice");
   press(g, "lets_play2");
   g.step();
   EXPECT_EQ(g.first("object37")->x, 320 + 640 * 4);
   EXPECT_EQ(g.c().matchno_score, 2);
   g.snapshot(std::string("team_") + tc.name + "_1_squad_and_toss");
-  toss(g, tc.value, tc.user_bats);
+  if (tc.value >= 3) {
+    wait_for_toss(g, tc.value);
+    press(g, "but_toss");
+    g.step();
+    g.snapshot(std::string("team_") + tc.name + "_2_bat_or_bowl");
+    press(g, tc.user_bats ? "ubat" : "ubowl");
+    g.step();
+  } else {
+    toss(g, tc.value, tc.user_bats);
+  }
   g.snapshot(std::string("team_") + tc.name + "_2_toss_decided");
   done(g);
   EXPECT_EQ(g.first("object37")->x, 320 + 640 * 2);
