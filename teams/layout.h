@@ -32,11 +32,12 @@ inline constexpr int kNameRefreshFrames = 5;
 inline constexpr double kUsLabelX = 790;
 inline constexpr double kComLabelX = 1120;
 
-// Sprite geometry (pixels). A plate spans x -12..+50 and y -10..+10 of its point.
-inline constexpr int kPlateW = 62, kPlateH = 20, kPlateOx = 12, kPlateOy = 10;
-// A pick box is drawn 20 wide around its point; its press and contact area reaches 34 to the left,
-// so that it overlaps the right end of its row's plate.
-inline constexpr int kPickW = 44, kPickH = 20, kPickOx = 34, kPickOy = 10, kPickBox = 20;
+// Sprite geometry (pixels). A plate spans x -18..+64 and y -10..+10 of its point: on the card the
+// strike marker 20 to its left sits on the plate's edge.
+inline constexpr int kPlateW = 82, kPlateH = 20, kPlateOx = 18, kPlateOy = 10;
+// A pick box is drawn just right of its point (x +4..+24); its press and contact area reaches 20 to
+// the left, so that it overlaps the right end of its row's plate.
+inline constexpr int kPickW = 44, kPickH = 20, kPickOx = 20, kPickOy = 10, kPickBox = 20;
 // A card row spans x -150..+130: from the strike marker's column to past the figures.
 inline constexpr int kRowW = 280, kRowH = 22, kRowOx = 150, kRowOy = 11;
 // A totals row spans x -75..+140, clear of the plates beside the computer's card.

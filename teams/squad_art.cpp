@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/art.h"
+#include "platform/text.h"
 #include "teams/layout.h"
 #include "teams/parts.h"
 #include "teams/squad_names.h"
@@ -40,9 +41,10 @@ void paint_plate(rt::Canvas& c, const TeamInfo& team, std::string_view player) {
   paint_plate_blank(c);
   c.fill_rect(2, 2, 3, L::kPlateH - 4, art::rgb(team.tint));
   const std::string name(player);
-  const double text_w = L::kPlateW - 9;
-  const int size = art::fitting_size(name, text_w, L::kPlateH - 2, 11);
-  art::text_centred(c, 6 + text_w / 2, L::kPlateH / 2.0, name, {24, 24, 32, 255}, size, true, false);
+  constexpr double kTextLeft = 7;
+  const int size = art::fitting_size(name, L::kPlateW - kTextLeft - 2, L::kPlateH - 2, 10, false);
+  const rt::text::Extent box = rt::text::measure(name, "", size, false);
+  c.text(kTextLeft, (L::kPlateH - box.h) / 2.0, name, {24, 24, 32, 255}, "", size, false);
 }
 
 // A pick box: the box itself stands on the marker's point; the sprite reaches further left, with

@@ -19,7 +19,7 @@ namespace {
 namespace L = teams_layout;
 using Points = std::vector<std::pair<double, double>>;
 
-constexpr int kLogoW = 100, kLogoH = 104;
+constexpr int kLogoW = 86, kLogoH = 90;
 constexpr int kNameW = 260, kNameH = 30;
 constexpr int kShortW = 44, kShortH = 12;
 constexpr int kArrowW = 34, kArrowH = 46;
@@ -27,12 +27,6 @@ constexpr int kArrowW = 34, kArrowH = 46;
 std::string upper(std::string_view s) {
   std::string out(s);
   for (char& ch : out) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return out;
-}
-
-Points scaled(const Points& pts, double cx, double cy, double k) {
-  Points out;
-  for (auto [x, y] : pts) out.emplace_back(cx + (x - cx) * k, cy + (y - cy) * k);
   return out;
 }
 
@@ -44,45 +38,54 @@ void cricket_ball(rt::Canvas& c, double cx, double cy, double r) {
   c.fill_circle(cx - r * 0.35, cy - r * 0.35, r * 0.25, {240, 120, 120, 200});
 }
 
+// Logos are designed on a 100 x 104 grid and drawn at kLogoScale.
+constexpr double kLogoScale = 0.86;
+constexpr double k = kLogoScale;
+
+Points design(const Points& pts, double factor = 1, double cx = 50, double cy = 52) {
+  Points out;
+  for (auto [x, y] : pts) out.emplace_back((cx + (x - cx) * factor) * k, (cy + (y - cy) * factor) * k);
+  return out;
+}
+
 void paint_shield(rt::Canvas& c, const TeamInfo& team) {
   const rt::Rgba tint = art::rgb(team.tint);
   const rt::Rgba band = art::readable_on(tint).r > 128 ? rt::Rgba{250, 250, 245, 255} : art::shade(tint, 0.45);
   const Points outline{{8, 6}, {92, 6}, {92, 52}, {82, 74}, {50, 100}, {18, 74}, {8, 52}};
-  c.fill_polygon(outline, {25, 25, 35, 255});
-  c.fill_polygon(scaled(outline, 50, 52, 0.93), {245, 240, 225, 255});
-  const Points inner = scaled(outline, 50, 52, 0.84);
-  c.fill_polygon(inner, tint);
-  // A sash across the lower half in the second colour.
-  c.fill_polygon({{16, 62}, {84, 62}, {80, 71}, {20, 71}}, band);
-  c.fill_polygon({{16, 13}, {84, 13}, {84, 20}, {16, 20}}, art::shade(tint, 1.25));
-  art::text_centred(c, 50, 40, upper(team.code), art::readable_on(tint), 26, true, true);
-  cricket_ball(c, 50, 83, 5);
+  c.fill_polygon(design(outline), {25, 25, 35, 255});
+  c.fill_polygon(design(outline, 0.93), {245, 240, 225, 255});
+  c.fill_polygon(design(outline, 0.84), tint);
+  // A sash across the lower half in the second colour, a lighter band along the top.
+  c.fill_polygon(design({{16, 62}, {84, 62}, {80, 71}, {20, 71}}), band);
+  c.fill_polygon(design({{16, 13}, {84, 13}, {84, 20}, {16, 20}}), art::shade(tint, 1.25));
+  art::text_centred(c, 50 * k, 40 * k, upper(team.code), art::readable_on(tint), 23, true, true);
+  cricket_ball(c, 50 * k, 83 * k, 4.5);
 }
 
 void paint_roundel(rt::Canvas& c, const TeamInfo& team) {
   const rt::Rgba tint = art::rgb(team.tint);
-  c.fill_circle(50, 52, 48, {25, 25, 35, 255});
-  c.fill_circle(50, 52, 45, {245, 240, 225, 255});
-  c.fill_circle(50, 52, 40, art::shade(tint, 0.75));
-  c.fill_circle(50, 52, 37, tint);
-  // Two stumps and bails behind the letters.
+  const double cx = 50 * k, cy = 52 * k;
+  c.fill_circle(cx, cy, 48 * k, {25, 25, 35, 255});
+  c.fill_circle(cx, cy, 45 * k, {245, 240, 225, 255});
+  c.fill_circle(cx, cy, 40 * k, art::shade(tint, 0.75));
+  c.fill_circle(cx, cy, 37 * k, tint);
+  // Three stumps and the bails behind the letters.
   const rt::Rgba wood = art::with_alpha(art::shade(tint, 1.5), 150);
-  c.fill_rect(41, 60, 4, 26, wood);
-  c.fill_rect(48, 60, 4, 26, wood);
-  c.fill_rect(55, 60, 4, 26, wood);
-  c.fill_rect(40, 57, 20, 2, wood);
-  art::text_centred(c, 50, 44, upper(team.code), art::readable_on(tint), 26, true, true);
-  cricket_ball(c, 76, 24, 5);
+  for (double x : {41.0, 48.0, 55.0}) c.fill_rect(x * k, 62 * k, 4 * k, 22 * k, wood);
+  c.fill_rect(40 * k, 59 * k, 20 * k, 2, wood);
+  art::text_centred(c, cx, 44 * k, upper(team.code), art::readable_on(tint), 23, true, true);
+  cricket_ball(c, 76 * k, 24 * k, 4.5);
 }
 
 void paint_no_team(rt::Canvas& c) {
-  c.fill_circle(50, 52, 46, {70, 70, 80, 200});
+  const double cx = 50 * k, cy = 52 * k, r = 46 * k;
+  c.fill_circle(cx, cy, r, {70, 70, 80, 200});
   for (int i = 0; i < 24; i += 2) {
     const double a0 = i * 3.14159265 / 12, a1 = (i + 1) * 3.14159265 / 12;
-    c.line(50 + 46 * std::cos(a0), 52 + 46 * std::sin(a0), 50 + 46 * std::cos(a1), 52 + 46 * std::sin(a1),
+    c.line(cx + r * std::cos(a0), cy + r * std::sin(a0), cx + r * std::cos(a1), cy + r * std::sin(a1),
            {230, 230, 230, 255}, 3);
   }
-  art::text_centred(c, 50, 50, "?", {240, 240, 240, 255}, 40, true, true);
+  art::text_centred(c, cx, cy, "?", {240, 240, 240, 255}, 36, true, true);
 }
 
 void paint_name(rt::Canvas& c, const TeamInfo& team) {
