@@ -383,6 +383,21 @@ void Runtime::phase_motion() {
   }
 }
 
+const Runtime::MaskCache& Runtime::masks_of_type(TypeId t) {
+  MaskCache& c = contact_masks_[static_cast<size_t>(t)];
+  if (c.epoch == contact_epoch_) return c;
+  const auto& list = by_type_[static_cast<size_t>(t)];
+  c.rects.resize(list.size());
+  c.has.resize(list.size());
+  for (size_t i = 0; i < list.size(); ++i) {
+    auto r = mask_rect(*list[i]);
+    c.has[i] = r.has_value() ? 1 : 0;
+    if (r) c.rects[i] = *r;
+  }
+  c.epoch = contact_epoch_;
+  return c;
+}
+
 void Runtime::phase_contacts() {
   // The instances of every type with contact handlers, by type registration order, then creation
   // order, as they stand when the phase begins.
@@ -393,6 +408,9 @@ void Runtime::phase_contacts() {
     const auto& list = by_type_[t];
     contact_buf_.insert(contact_buf_.end(), list.begin(), list.end());
   }
+  if (contact_masks_.size() < types_.size()) contact_masks_.resize(types_.size());
+  // Only handlers change the world here, so masks are worked out once per type until one runs.
+  ++contact_epoch_;
   for (size_t i = 0; i < contact_buf_.size(); ++i) {
     Instance& self = *contact_buf_[i];
     if (!self.alive) continue;
@@ -404,11 +422,14 @@ void Runtime::phase_contacts() {
       const TypeId other_type = handlers[h].first;
       const auto& others = by_type_[static_cast<size_t>(other_type)];
       // Most contacts find no overlap: copy the candidates only when one does.
+      const MaskCache& masks = masks_of_type(other_type);
       bool any = false;
-      for (const Instance* o : others) {
-        if (o == &self || joins_later(*o)) continue;
-        auto r = mask_rect(*o);
-        if (r && r->overlaps(*self_mask)) { any = true; break; }
+      for (size_t k = 0; k < others.size(); ++k) {
+        if (!masks.has[k] || others[k] == &self || joins_later(*others[k])) continue;
+        if (masks.rects[k].overlaps(*self_mask)) {
+          any = true;
+          break;
+        }
       }
       if (!any) continue;
       other_buf_.assign(others.begin(), others.end());
@@ -418,7 +439,9 @@ void Runtime::phase_contacts() {
         auto me = mask_rect(self);
         auto r = mask_rect(*o);
         if (!me || !r || !r->overlaps(*me)) continue;
+        ++contact_epoch_;  // the handler may move, make or destroy anything
         handlers[h].second(*this, self, *o);
+        ++contact_epoch_;
         if (frame_cut()) return;
       }
     }
@@ -429,21 +452,14 @@ void Runtime::phase_contacts() {
 
 std::optional<Rect> Runtime::mask_rect(const Instance& inst) const {
   const SpriteId m = inst.mask != kNoSprite ? inst.mask : inst.sprite;
-  if (m == kNoSprite || m >= sprites_.size()) return std::nullopt;
-  const SpriteDef& d = sprites_.def(m);
-  if (d.blank) return std::nullopt;
-  double l = 0, t = 0, r = d.width, b = d.height;
-  if (d.bbox) {
-    l = (*d.bbox)[0];
-    t = (*d.bbox)[1];
-    r = (*d.bbox)[2];
-    b = (*d.bbox)[3];
-  }
+  if (m < 0 || m >= sprites_.size()) return std::nullopt;
+  const MaskBox& box = sprites_.mask_box(m);
+  if (box.none) return std::nullopt;
   // Scaled about the origin; a negative scale mirrors the box.
-  double x0 = inst.x + (l - d.xorigin) * inst.image_xscale;
-  double x1 = inst.x + (r - d.xorigin) * inst.image_xscale;
-  double y0 = inst.y + (t - d.yorigin) * inst.image_yscale;
-  double y1 = inst.y + (b - d.yorigin) * inst.image_yscale;
+  double x0 = inst.x + box.left * inst.image_xscale;
+  double x1 = inst.x + box.right * inst.image_xscale;
+  double y0 = inst.y + box.top * inst.image_yscale;
+  double y1 = inst.y + box.bottom * inst.image_yscale;
   if (x0 > x1) std::swap(x0, x1);
   if (y0 > y1) std::swap(y0, y1);
   return Rect{x0, y0, x1, y1};

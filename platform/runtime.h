@@ -429,6 +429,15 @@ class Runtime {
   std::int64_t phase_new_id_ = 0;   // instances with this id or above joined during the phase
   bool has_dead_ = false;           // instances_ holds destroyed ones to drop at the frame's end
   std::vector<Instance*> contact_buf_, other_buf_, draw_buf_;
+  // Masks of a type's instances during the contact phase, good until the next handler runs.
+  struct MaskCache {
+    std::vector<Rect> rects;
+    std::vector<char> has;
+    std::uint64_t epoch = 0;
+  };
+  std::vector<MaskCache> contact_masks_;
+  std::uint64_t contact_epoch_ = 0;
+  const MaskCache& masks_of_type(TypeId t);
   std::vector<std::unique_ptr<std::vector<Instance*>>> scratch_;
   size_t scratch_depth_ = 0;
   double draw_scale_ = 1, draw_offx_ = 0, draw_offy_ = 0;  // scene -> window of the camera drawn

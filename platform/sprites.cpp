@@ -10,6 +10,25 @@ namespace rt {
 SpriteBank::SpriteBank() = default;
 SpriteBank::~SpriteBank() = default;
 
+namespace {
+MaskBox mask_of(const SpriteDef& d) {
+  MaskBox m;
+  m.none = d.blank;
+  double l = 0, t = 0, r = d.width, b = d.height;
+  if (d.bbox) {
+    l = (*d.bbox)[0];
+    t = (*d.bbox)[1];
+    r = (*d.bbox)[2];
+    b = (*d.bbox)[3];
+  }
+  m.left = l - d.xorigin;
+  m.top = t - d.yorigin;
+  m.right = r - d.xorigin;
+  m.bottom = b - d.yorigin;
+  return m;
+}
+}  // namespace
+
 SpriteId SpriteBank::add(SpriteDef def) {
   if (def.frames < 1) def.frames = 1;
   if (def.width < 1) def.width = 1;
@@ -17,12 +36,14 @@ SpriteId SpriteBank::add(SpriteDef def) {
   if (auto existing = find(def.name)) {
     // Same name: the later definition wins and keeps the id.
     const auto i = static_cast<size_t>(*existing);
+    masks_[i] = mask_of(def);
     defs_[i] = std::move(def);
     cache_[i].clear();
     return *existing;
   }
   const auto id = static_cast<SpriteId>(defs_.size());
   by_name_.emplace(def.name, id);
+  masks_.push_back(mask_of(def));
   defs_.push_back(std::move(def));
   cache_.emplace_back();
   return id;

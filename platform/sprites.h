@@ -27,6 +27,12 @@ struct SpriteDef {
   std::function<void(Canvas&, int frame)> paint;  // may be empty: nothing drawn
 };
 
+// A sprite's mask box relative to its origin (derived from the definition when it is added).
+struct MaskBox {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool none = false;  // a blank sprite has no mask
+};
+
 class SpriteBank {
  public:
   SpriteBank();
@@ -36,12 +42,15 @@ class SpriteBank {
   std::optional<SpriteId> find(const std::string& name) const;
   bool has(const std::string& name) const { return find(name).has_value(); }
   const SpriteDef& def(SpriteId id) const { return defs_.at(static_cast<size_t>(id)); }
+  // The mask box of a valid id (unchecked: the runtime's hot path).
+  const MaskBox& mask_box(SpriteId id) const { return masks_[static_cast<size_t>(id)]; }
   int size() const { return static_cast<int>(defs_.size()); }
   // The painted frame (frame index wraps at the frame count).
   const Canvas& frame(SpriteId id, int frame) const;
 
  private:
   std::vector<SpriteDef> defs_;
+  std::vector<MaskBox> masks_;
   std::unordered_map<std::string, SpriteId> by_name_;
   mutable std::vector<std::vector<std::unique_ptr<Canvas>>> cache_;
 };
