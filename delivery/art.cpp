@@ -56,15 +56,18 @@ void add_ball_looks(rt::Runtime& rt) {
 }
 
 // The bowled ball seen from above: from the hand (frame 100) it drops toward the pitch, which it
-// meets about frame 150, then kicks up to bat height. Its shadow stays on the ground at the
+// meets about frame 143 (the ball leaves the hand a little nearer the aim point than the rate's
+// estimate of the run assumes, so the pitch comes a few frames before 150), then kicks up to bat
+// height. Its shadow stays on the ground at the
 // origin; the higher the ball, the bigger it looks and the further its shadow falls behind.
 double bowled_height(int f) {
   if (f <= 100) return L::kReleaseHeight;
-  if (f <= 150) {
-    const double t = (f - 100) / 50.0;
+  constexpr int kPitchFrame = 143;
+  if (f <= kPitchFrame) {
+    const double t = (f - 100) / static_cast<double>(kPitchFrame - 100);
     return L::kReleaseHeight * (1 - t * t);
   }
-  const double t = std::min(1.0, (f - 150) / 60.0);
+  const double t = std::min(1.0, (f - kPitchFrame) / 60.0);
   return 14 * std::sin(t * std::numbers::pi / 2);
 }
 
