@@ -25,20 +25,24 @@ rt::SpriteDef picture(const std::string& name, int w, int h, std::function<void(
 
 // Where the "You:" figures stand on screen 0 (y 66 to 106), shown under the field while it is played.
 void you_band(Canvas& c) {
-  shade_panel(c, 8, 72, 104, 28, 170);
-  c.text(66, 80, "(", kCream, "", 12, true);
+  shade_panel(c, 8, 74, 104, 26, 170);
+  c.text(64, 79, "(", kCream, kScoreFont.name, kScoreFont.size, kScoreFont.bold);
+}
+
+// The live score box of the match strip on screen 1 (runs at x 720 to balls at 870 of the scene).
+void score_box(Canvas& c) {
+  shade_panel(c, 20, 0, 250, 24, 170);
 }
 
 // Screen 0: the main menu in a floodlit ground.
 void paint_main_menu(Canvas& c) {
-  sky(c, 62, 200);
-  stands(c, 170, 250, 7u);
+  sky(c, 100, 220);
+  stands(c, 184, 250, 7u);
   grass(c, 250, 600);
-  strip_band(c);
+  strip_band(c, 106);
   you_band(c);
-  shade_panel(c, 430, 18, 140, 30, 120);  // behind "Ball Speed"
-  heading(c, 320, 140, "CRICKET", 40);
-  art::text_centred(c, 320, 172, "Limited overs  -  World Cup", kCream, 13, true, true);
+  heading(c, 320, 136, "CRICKET", 36);
+  art::text_centred(c, 320, 166, "Limited overs  -  World Cup", kCream, 12, true, true);
   shade_panel(c, 170, 186, 300, 290, 110);
   batsman(c, 560, 470, 1.1, true);
   wicket(c, 80, 470, 1.2);
@@ -47,8 +51,9 @@ void paint_main_menu(Canvas& c) {
 
 // Screen 1: choose the two sides, the overs and when the single batsman comes in.
 void paint_team_choice(Canvas& c) {
-  grass(c, 62, 600);
+  grass(c, 76, 600);
   strip_band(c);
+  score_box(c);
   shade_panel(c, 20, 205, 600, 40, 130);  // "Match No:" line
   for (double cx : {150.0, 480.0}) {
     shade_panel(c, cx - 110, 250, 220, 170, 140);

@@ -126,9 +126,13 @@ void trophy(rt::Canvas& c, double x, double y, double s) {
   c.fill_ellipse(x, y - 110 * s, 30 * s, 5 * s, light);
 }
 
-void strip_band(rt::Canvas& c) {
-  art::vertical_gradient(c, 0, 0, c.width(), 62, rgba(14, 24, 52), rgba(28, 44, 88));
-  c.fill_rect(0, 60, c.width(), 2, kGold);
+void strip_band(rt::Canvas& c, double height) {
+  // The same shading on every screen down to the strip's edge, so the strip camera shows no seam.
+  constexpr double kStripEdge = 76;
+  const rt::Rgba bottom = rgba(28, 44, 88);
+  art::vertical_gradient(c, 0, 0, c.width(), kStripEdge, rgba(14, 24, 52), bottom);
+  if (height > kStripEdge) c.fill_rect(0, kStripEdge, c.width(), height - kStripEdge, bottom);
+  c.fill_rect(0, height - 2, c.width(), 2, kGold);
 }
 
 void shade_panel(rt::Canvas& c, double x, double y, double w, double h, int alpha) {

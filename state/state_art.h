@@ -33,8 +33,9 @@ void wicket(rt::Canvas& c, double x, double y, double s);
 void ball(rt::Canvas& c, double x, double y, double r);
 // A gold cup on a plinth, its foot at (x, y).
 void trophy(rt::Canvas& c, double x, double y, double s);
-// The dark band of the match strip along the top (y 0 to 62) across the canvas.
-void strip_band(rt::Canvas& c);
+// The dark band of the match strip along the top (down to y 76, the strip camera's lower edge)
+// across the canvas; taller where a screen wants more room under it.
+void strip_band(rt::Canvas& c, double height = 76);
 // A rounded, darkened panel that text can stand on.
 void shade_panel(rt::Canvas& c, double x, double y, double w, double h, int alpha = 150);
 // A heading: large text with a shadow and a gold rule under it.

@@ -16,7 +16,8 @@ struct FontChoice {
   int size;
   bool bold;
 };
-inline constexpr FontChoice kScoreFont{"DejaVu Sans", 12, true};
+// Narrow enough that each number ends before the separator or the next column that follows it.
+inline constexpr FontChoice kScoreFont{"DejaVu Sans Condensed", 11, true};
 
 // Sprites and sounds of the menus, screens and start-up.
 void add_menu_sprites(rt::Runtime& rt);

@@ -35,8 +35,9 @@ constexpr TypeRow kOwnTypes[] = {
     {"object63", "sprite45", -10, true},
     {"faceb_logo", "but_social", -10, true},
     {"lets_play1", "sprite50", -10, true},
-    {"cover1", "cover_face", -20, true},
-    {"cover2", "cover_face", -20, true},
+    // In front of the single batsman's arrows that they cover.
+    {"cover1", "cover_face", -50, true},
+    {"cover2", "cover_face", -50, true},
     {"object46", "", 0, false},
     {"object82", "", 0, false},
     {"ings_1", "innings_1", -5, true},
