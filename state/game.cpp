@@ -11,9 +11,14 @@ namespace game {
 
 namespace sp = state_parts;
 
+namespace {
+// The profile page that the social-network button opens unless the runtime was given another.
+constexpr const char* kDefaultProfileUrl = "https://example.org/cricket";
+}  // namespace
+
 void install(rt::Runtime& rt) {
   rt.set_globals(std::make_unique<Counters>());
-  if (rt.profile_url().empty()) rt.set_profile_url(sp::kDefaultProfileUrl);
+  if (rt.profile_url().empty()) rt.set_profile_url(kDefaultProfileUrl);
 
   add_state_assets(rt);
   add_teams_assets(rt);

@@ -108,7 +108,7 @@ struct StartUp {
   std::vector<Placed> rows;
   std::vector<std::pair<rt::SpriteId, std::pair<double, double>>> separators;
   rt::TypeId open_screen = rt::kNoType, and_pointdir = rt::kNoType, batsman = rt::kNoType;
-  rt::TypeId object82 = rt::kNoType, object55 = rt::kNoType, menu_play = rt::kNoType;
+  rt::TypeId object82 = rt::kNoType, object55 = rt::kNoType;
   // Whether the side's totals followed the field in the last frame (single-batsman game).
   bool totals_followed = false;
 };
@@ -175,10 +175,10 @@ void all_variables_step(rt::Runtime& rt, StartUp& su) {
     su.totals_followed = true;
     return;
   }
-  // The single-batsman game: the side's totals follow the field while its innings is played there
-  // (the user's batsman on strike, or the user's side batting under menu_play), and once more in the
-  // frame after, so that the over that an ending closed before saving is not counted twice.
-  const bool on_field = rt.count(su.object55) >= 1 || rt.count(su.menu_play) >= 1;
+  // The single-batsman game: the side's totals follow the field while the user's own batsman is on
+  // strike there, and once more in the frame after he leaves it, so that an over that an ending
+  // closed before it saved the innings is not counted a second time by the totals' own roll-over.
+  const bool on_field = rt.count(su.object55) >= 1;
   if (on_field || su.totals_followed) copy_field_into_totals(c);
   su.totals_followed = on_field;
 }
@@ -214,7 +214,6 @@ void attach_start_up_handlers(rt::Runtime& rt) {
   su->batsman = rt.type_id("batsman");
   su->object82 = rt.type_id("object82");
   su->object55 = rt.type_id("object55");
-  su->menu_play = rt.type_id("menu_play");
 
   const rt::TypeId all_variables = rt.type_id("all_variables");
   rt.on_create(all_variables, [su](rt::Runtime& r, rt::Instance& self) {

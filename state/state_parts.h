@@ -7,9 +7,6 @@
 
 namespace game::state_parts {
 
-// The profile page that the social-network button opens unless the runtime was given another.
-inline constexpr const char* kDefaultProfileUrl = "https://example.org/cricket";
-
 // The text font of every number and caption the game draws.
 struct FontChoice {
   const char* name;
