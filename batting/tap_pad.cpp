@@ -35,11 +35,13 @@ void pad_pressed(rt::Runtime& rt, rt::Instance& self) {
   rt.destroy(self);
 }
 
-// The pad shows its sectors only while the delivery's shot is still to be chosen: the release keeps
-// bringing a pad back while the bowler stands on the crease, and once a shot has been asked for a
-// tap on it can play none.
+// The pad shows its sectors only while a tap on it would choose the delivery's shot: the release
+// keeps bringing a pad back while the bowler stands on the crease, so one stands after the shot has
+// been asked for (a tap can play none then) and after the delivery's end, under the next-delivery
+// button.
 void pad_drawn(rt::Runtime& rt, rt::Instance& self) {
-  if (rt.none(batting_ids(rt).object33)) rt.draw_self(self);
+  const BattingIds& ids = batting_ids(rt);
+  if (rt.none(ids.object33) && rt.none(ids.object183)) rt.draw_self(self);
 }
 
 void point_created(rt::Runtime&, rt::Instance& self) { self.timers[0] = 1; }

@@ -135,8 +135,12 @@ TEST(TapPadLooks, ThePadShowsItsSectorsFaintlyOverTheField) {
   const auto px = [&](const rt::Canvas& c) { return c.at(static_cast<int>(std::lround(wx)), static_cast<int>(std::lround(wy))); };
   const rt::Rgba waiting = px(g.ui().render());
   g.rt().create("object33", 32, 16);
-  const rt::Rgba spent = px(g.ui().render());
-  EXPECT_GT(waiting.r, spent.r + 20) << "the edge is drawn lighter than the grass";
+  const rt::Rgba shot_taken = px(g.ui().render());
+  EXPECT_GT(waiting.r, shot_taken.r + 20) << "the edge is drawn lighter than the grass";
+  g.rt().destroy_all(g.type("object33"));
+  offer_next_ball(g.rt());
+  const rt::Rgba delivery_over = px(g.ui().render());
+  EXPECT_GT(waiting.r, delivery_over.r + 20) << "hidden under the next-delivery button";
 }
 
 }  // namespace
