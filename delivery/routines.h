@@ -20,8 +20,9 @@ void change_strike(rt::Runtime& rt);
 void count_over(rt::Runtime& rt);
 void take_wicket(rt::Runtime& rt);
 void call_next_batsman(rt::Runtime& rt);
-// The fullest form runs every step; the endings that differ say which of step 3 they take.
-enum class RunnerReset { BackAndZero, None };
+// The fullest form runs every step; the endings that differ say which of step 3 they take:
+// the runner back at rest and the ball's runs dropped, only the runs cleared, or neither.
+enum class RunnerReset { BackAndZero, ScoreOnly, None };
 void reset_field(rt::Runtime& rt, rt::Instance* ending_ball, RunnerReset runner);
 void pause_500ms(rt::Runtime& rt);
 
