@@ -91,8 +91,8 @@ inline void start_match(GameUnderTest& g) {
   press_type(g, "lets_play2");
 }
 
-// The toss won by the user's side (a press while the toss value is 2), then the done button.
-inline void toss_user_bats_and_done(GameUnderTest& g) {
+// The toss won by the user's side (a press while the toss value is 2); the done button comes up.
+inline void toss_user_bats(GameUnderTest& g) {
   // The value holds for two frames: wait until it has just turned to 2, so the press still reads 2.
   for (int i = 0; i < 20; ++i) {
     const double before = g.c().toss_score;
@@ -102,6 +102,11 @@ inline void toss_user_bats_and_done(GameUnderTest& g) {
   press_type(g, "but_toss");
   ASSERT_EQ(g.count("oppbowl"), 1) << "the toss did not let the user bat";
   g.step(6);
+}
+
+// The toss as above, then the done button: the eleven go onto the card.
+inline void toss_user_bats_and_done(GameUnderTest& g) {
+  toss_user_bats(g);
   press_type(g, "but_done");
 }
 
