@@ -70,25 +70,27 @@ void paint_team_choice(Canvas& c) {
 void paint_scoreboard(Canvas& c) {
   art::vertical_gradient(c, 0, 0, c.width(), c.height(), rgba(20, 50, 34), rgba(8, 30, 20));
   // The board's wooden frame.
-  c.rect(4, 70, 632, 526, rgba(120, 80, 40), 6);
-  heading(c, 320, 100, "SCOREBOARD", 26);
+  c.rect(3, 3, 634, 594, rgba(120, 80, 40), 6);
+  c.rect(9, 9, 622, 582, rgba(70, 45, 20), 2);
+  heading(c, 320, 60, "SCOREBOARD", 30);
   struct Card {
     double x, w;
-    const char* title;
   };
-  const Card cards[] = {{8, 296, "BATTING CARD"}, {330, 300, "OPPONENT"}};
+  const Card cards[] = {{12, 292}, {330, 298}};
   for (const Card& k : cards) {
     art::fill_rounded(c, k.x, 148, k.w, 344, 6, rgba(0, 0, 0, 120));
     c.fill_rect(k.x, 150, k.w, 30, rgba(30, 90, 60));
     for (int row = 0; row < 11; ++row)
       if (row % 2 == 0) c.fill_rect(k.x + 2, 182 + 25 * row, k.w - 4, 25, rgba(255, 255, 255, 16));
     c.fill_rect(k.x, 458, k.w, 2, rgba(250, 204, 70, 160));  // above the totals
-    art::text_centred(c, k.x + k.w / 2, 140, k.title, kCream, 10, true, false);
   }
-  art::text_centred(c, 213, 172, "R", kGold, 10, true, false);
-  art::text_centred(c, 246, 172, "B", kGold, 10, true, false);
-  c.fill_rect(332, 205, 296, 25, rgba(250, 204, 70, 40));  // the opponent's totals line
-  art::text_centred(c, 320, 585, "S: menus   D: field", rgba(200, 220, 200), 10, true, false);
+  // Column titles above the cards.
+  art::text_centred(c, 80, 136, "BATSMAN", kCream, 10, true, false);
+  art::text_centred(c, 211, 136, "R", kGold, 10, true, false);
+  art::text_centred(c, 244, 136, "B", kGold, 10, true, false);
+  art::text_centred(c, 479, 136, "OPPONENT", kCream, 10, true, false);
+  c.fill_rect(332, 205, 294, 25, rgba(250, 204, 70, 40));  // the opponent's totals line
+  art::text_centred(c, 320, 582, "S: menus   D: field", rgba(200, 220, 200), 10, true, false);
 }
 
 // Screen 3: the champion's screen.
