@@ -1,0 +1,62 @@
+// Many deliveries in a row with the computer bowling and a batsman who swings in turn at each
+// sector, sometimes lofts, sometimes runs and sometimes leaves the ball: every delivery must come
+// to an ending with the field put back, and the innings must see runs and wickets.
+#include <gtest/gtest.h>
+
+#include "delivery/delivery_test_support.h"
+
+namespace game::testing {
+namespace {
+
+TEST(ManyDeliveries, EveryOneEndsWithTheFieldPutBack) {
+  FieldGame g(true, 7);
+  const double tap_dx[] = {-80, -90, -60, 0, 60, 90, 80};
+  const double tap_dy[] = {-40, 10, 60, 90, 60, 10, -40};
+  const double zone_dy[] = {-6, 4, 14, 24, 14, 4, -6};
+  int hits = 0;
+  for (int delivery = 0; delivery < 40; ++delivery) {
+    SCOPED_TRACE(delivery);
+    show_field_view(g.rt());  // the scoreboard is shown after an over or a wicket
+    if (g.count("object183") == 0) g.rt().create(g.type("object183"), 2776, 2310);  // after a catch
+    g.press_field();
+    ASSERT_EQ(g.count("object193"), 0);
+    if (delivery % 3 == 1) g.click(1196, 22);  // loft
+    ASSERT_TRUE(g.step_until_released());
+    const int s = delivery % 7;
+    const bool swings = delivery % 4 != 3;
+    bool tapped = false, ended = false, hit = false;
+    int run_at = -1;
+    g.rt().sound().clear_calls();
+    for (int f = 0; f < 1500 && !ended; ++f) {
+      const rt::Instance* ball = g.first("ball");
+      const bool pitched = g.shows("ball_marker", "sprite20");
+      if (swings && !tapped && pitched && ball != nullptr &&
+          ball->y < 2385 + zone_dy[s] + 19 + 5 * ball->speed()) {
+        g.click(3071 + tap_dx[s], 2385 + tap_dy[s]);
+        tapped = true;
+      } else if (f == run_at) {
+        g.ui().tap_key(rt::Key::NumPlus);
+      } else {
+        g.step();
+      }
+      if (!hit && g.played("sound1")) {
+        hit = true;
+        ++hits;
+        if (delivery % 2 == 0) run_at = f + 5;
+      }
+      ended = g.count("ball") == 0;
+    }
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(g.c().run_score, 0);
+    EXPECT_FALSE(g.shows("ball_marker", "sprite20"));  // armed again for the next pitch
+    EXPECT_TRUE(g.shows("fielder_area", "sprite20"));
+    EXPECT_EQ(g.count("ball_3d"), 0);
+    EXPECT_EQ(g.count("flare1"), 0);
+  }
+  EXPECT_GT(hits, 20);
+  EXPECT_GT(g.c().score_health, 0);
+  EXPECT_GT(g.c().wicket_health, 0);
+}
+
+}  // namespace
+}  // namespace game::testing
