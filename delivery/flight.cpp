@@ -18,7 +18,10 @@ using delivery_parts::flag_present;
 
 namespace {
 
-constexpr int kLoftTimer = 0, kCatchTimer = 1, kThrowTimer = 4, kCaughtTimer = 5;
+using L::kCatchTimer;
+using L::kCaughtTimer;
+using L::kRiseTimer;
+using L::kThrowTimer;
 constexpr int kRiseFrames = 110, kCatchWindow = 10, kCaughtDelay = 20, kThrowDelay = 20;
 constexpr double kLoftStartFrame = 136, kLoftRate = 1.135;
 constexpr double kRelaySpeed = 10, kKeeperReturnSpeed = 5;
@@ -165,7 +168,7 @@ void hit_ball(rt::Runtime& rt, rt::Instance& ball, double base) {
   follow_with_field_view(rt, ball);
   ball.set_motion(c.bat_health / 11, base + c.angle_score);
   if (lofted) {
-    ball.timers[kLoftTimer] = kRiseFrames;
+    ball.timers[kRiseTimer] = kRiseFrames;
     ball.visible = false;
   }
 }
@@ -189,7 +192,7 @@ void attach_flight_handlers(rt::Runtime& rt) {
   attach_shot_zone(rt, id.swp1, 10);
   rt.on_contact(id.ball, id.fielder, meet_fielder);
   rt.on_contact(id.ball, id.bowler, relay);
-  rt.on_timer(id.ball, kLoftTimer, become_catchable);
+  rt.on_timer(id.ball, kRiseTimer, become_catchable);
   rt.on_timer(id.ball, kCatchTimer, catch_verdict);
   rt.on_timer(id.ball, kThrowTimer, throw_to_bowler);
   rt.on_timer(id.ball, kCaughtTimer, caught_ending);

@@ -76,9 +76,9 @@ TEST(Hit, LoftedRisesHiddenBecomesCatchableAndLandsAfter120Frames) {
   EXPECT_TRUE(g.shows("ball", "sprite31"));
   EXPECT_FALSE(g.ball()->visible);
 
-  // Count from the last frame of the contact (the loft timer is re-armed on every frame of it).
+  // Count from the last frame of the contact (the rise is re-armed on every frame of it).
   int since = 0;
-  while (g.ball()->timers[0] == 110) { g.step(); }
+  while (g.ball()->timers[delivery_layout::kRiseTimer] == 110) { g.step(); }
   since = 1;
   while (g.shows("ball", "sprite31")) { g.step(); ++since; }
   EXPECT_EQ(since, 110);
@@ -105,7 +105,7 @@ TEST(Catch, EndsTheDelivery140FramesAfterTheHitWithAWicketAndNoNextBall) {
   HitFixture g(60, true);
   g.clear_the_outfield();
   ASSERT_TRUE(g.step_until_hit());
-  while (g.ball()->timers[0] == 110) g.step();
+  while (g.ball()->timers[delivery_layout::kRiseTimer] == 110) g.step();
   int since = 1;
   // A run under way when the ball is caught.
   while (!g.shows("ball", "sprite32")) {
