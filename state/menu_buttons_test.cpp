@@ -1,6 +1,7 @@
 // The main menu and its side buttons, pressed through the headless front end.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -234,6 +235,16 @@ TEST(SaveLoad, DamagedOrMissingSaveIsRefusedWithAMessageAndChangesNothing) {
   fresh.click(kTeamX, kTeamY);
   ASSERT_FALSE(fresh.ui().messages().empty());
   EXPECT_NE(fresh.ui().messages().back(), "Game Loaded");
+}
+
+TEST(SaveLoad, ASaveThatCannotBeWrittenIsNotReportedAsSaved) {
+  GameUnderTest g;
+  // A folder where the save file should be: the runtime cannot put the file in its place.
+  std::filesystem::create_directories(g.rt().paths().savegame() + "/blocked");
+  g.click(kSaveX, kRowY);
+  ASSERT_FALSE(g.ui().messages().empty());
+  EXPECT_NE(g.ui().messages().back(), "Game Saved");
+  EXPECT_FALSE(g.ui().messages().back().empty());
 }
 
 TEST(Links, EachOpensItsPageOncePerPress) {
