@@ -38,19 +38,21 @@ inline constexpr Point kShotLock{32, 16};
 
 // Nine fielders set for a right-hander in a limited-overs game. The batsman stands at (3071, 2385)
 // facing down the screen, so his off side is the screen's left and "behind" is up, toward the keeper
-// (3064, 2330). Inner ring about 230 to 260 pixels out (the fielding circle), the two deep men about
-// 380 out; each stands clear of the bowler's line (x about 3060) so the bowled ball passes them.
+// (3064, 2330). The inner ring stands about 230 to 260 pixels out, inside the fielding circle; the
+// two deep men about 430 out, some 70 pixels inside the boundary rope (an ellipse about the middle
+// of the pitch, 560 across and 600 along from its centre). Each stands clear of the bowler's line
+// (x about 3060) so the bowled ball passes them.
 struct FielderPlace { const char* role; Point at; };
 inline constexpr std::array<FielderPlace, 9> kFielders{{
     {"slip", {3022, 2318}},         // beside the keeper, a step wider on the off side
-    {"third man", {2802, 2116}},    // deep, behind square on the off side (135 degrees)
+    {"third man", {2760, 2090}},    // deep, behind square on the off side (about 137 degrees)
     {"point", {2842, 2405}},        // square on the off side (185 degrees)
     {"cover", {2866, 2528}},        // in front of square on the off side (215 degrees)
     {"mid-off", {3004, 2636}},      // straight on the off side, near the bowler's end (255 degrees)
     {"mid-on", {3138, 2636}},       // straight on the leg side (285 degrees)
     {"midwicket", {3276, 2528}},    // in front of square on the leg side (325 degrees)
     {"square leg", {3300, 2405}},   // square on the leg side (355 degrees)
-    {"fine leg", {3340, 2116}},     // deep, behind square on the leg side (45 degrees)
+    {"fine leg", {3380, 2090}},     // deep, behind square on the leg side (about 43 degrees)
 }};
 
 // The umpire stands behind the bowler's stumps (3072, 2620), a step to the side of the bowler's
