@@ -1,6 +1,8 @@
 // The headless front end: frames under a test's control, modal services recorded.
 #include "platform/headless.h"
 
+#include <cstdio>
+
 namespace rt {
 
 Headless::Headless(Runtime& rt) : rt_(rt) { rt_.set_front_end(this); }
@@ -43,7 +45,11 @@ void Headless::press_window(double wx, double wy) {
 void Headless::press_at(double scene_x, double scene_y) {
   double wx = -1, wy = -1;
   // A point no camera shows puts the pointer outside the window: the press reaches nothing.
-  if (!scene_to_window(scene_x, scene_y, wx, wy)) wx = wy = -1;
+  if (!scene_to_window(scene_x, scene_y, wx, wy)) {
+    std::fprintf(stderr, "headless: no visible camera shows (%g, %g); the press reaches nothing\n",
+                 scene_x, scene_y);
+    wx = wy = -1;
+  }
   press_window(wx, wy);
 }
 

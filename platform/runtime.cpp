@@ -244,17 +244,31 @@ void Runtime::compact() {
 // dropped at the frame's end), and instances born during the phase are left for the next one.
 
 void Runtime::phase_timers() {
+  // Every running timer counts down first, then the ones that ran out fire, instance by instance
+  // in creation order and timer by timer. A timer set by any handler of this phase has therefore
+  // not been counted yet: set to n in frame F, it fires at the start of frame F + n.
   begin_phase();
+  timers_fired_.clear();
   for (size_t i = 0; i < instances_.size(); ++i) {
     Instance& inst = *instances_[i];
     if (joins_later(inst)) break;
-    for (int k = 0; k < kTimerCount && inst.alive; ++k) {
-      int& t = inst.timers[static_cast<size_t>(k)];
-      if (t <= 0) continue;
-      if (--t == 0) {
-        run_handler(types_[static_cast<size_t>(inst.type)].on_timer[static_cast<size_t>(k)], inst);
-        if (frame_cut()) return;
+    std::uint16_t fired = 0;
+    if (inst.alive)
+      for (size_t k = 0; k < kTimerCount; ++k) {
+        int& t = inst.timers[k];
+        if (t > 0 && --t == 0) fired = static_cast<std::uint16_t>(fired | (1u << k));
       }
+    timers_fired_.push_back(fired);
+  }
+  for (size_t i = 0; i < timers_fired_.size(); ++i) {
+    const std::uint16_t fired = timers_fired_[i];
+    if (fired == 0) continue;
+    Instance& inst = *instances_[i];
+    for (size_t k = 0; k < kTimerCount && inst.alive; ++k) {
+      // A timer that an earlier handler armed again waits for its new count.
+      if ((fired & (1u << k)) == 0 || inst.timers[k] != 0) continue;
+      run_handler(types_[static_cast<size_t>(inst.type)].on_timer[k], inst);
+      if (frame_cut()) return;
     }
   }
 }

@@ -429,6 +429,7 @@ class Runtime {
   std::int64_t phase_new_id_ = 0;   // instances with this id or above joined during the phase
   bool has_dead_ = false;           // instances_ holds destroyed ones to drop at the frame's end
   std::vector<Instance*> contact_buf_, other_buf_, draw_buf_;
+  std::vector<std::uint16_t> timers_fired_;  // per instance of the timer phase: which ran out
   // Masks of a type's instances during the contact phase, good until the next handler runs.
   struct MaskCache {
     std::vector<Rect> rects;

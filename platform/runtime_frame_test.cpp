@@ -95,6 +95,31 @@ TEST(Frame, TimerSetInAFrameFiresAtTheStartOfFramePlusN) {
   EXPECT_EQ(fired_in, armed_in + 4);
 }
 
+TEST(Frame, ATimerArmedByATimerHandlerCountsFromTheNextFrame) {
+  World w;
+  const TypeId a = w.rt.register_type("a");
+  std::vector<std::string> fired;
+  Instance *first = nullptr, *second = nullptr;
+  auto tag = [&](const char* what) {
+    return [&, what](Runtime& rt, Instance&) { fired.push_back(what + std::to_string(rt.frame_number())); };
+  };
+  // Timer 0 of the first instance arms its own timer 5 and the second instance's timer 2.
+  w.rt.on_timer(a, 0, [&](Runtime& rt, Instance& self) {
+    fired.push_back("t0@" + std::to_string(rt.frame_number()));
+    self.timers[5] = 3;
+    second->timers[2] = 3;
+  });
+  w.rt.on_timer(a, 5, tag("t5@"));
+  w.rt.on_timer(a, 2, tag("t2@"));
+  w.start([&](Runtime& rt) {
+    first = &rt.create(a, 0, 0);
+    second = &rt.create(a, 0, 0);
+  });
+  first->timers[0] = 1;
+  w.ui.step(6);
+  EXPECT_EQ(fired, (std::vector<std::string>{"t0@1", "t5@4", "t2@4"}));
+}
+
 TEST(Frame, TimersRunPerInstanceInCreationOrderThenTimerIndex) {
   World w;
   const TypeId a = w.rt.register_type("a");
