@@ -98,7 +98,7 @@ void add_lofted_picture(rt::Runtime& rt) {
   d.paint = [](Canvas& c, int f) {
     const double h = lofted_height(f);
     const double shade = std::clamp(1 - h / 140, 0.4, 1.0);
-    c.fill_ellipse(20 + h * 0.08, 92, 3.5 * shade + 0.5, 2 * shade + 0.3, kShadow);
+    c.fill_ellipse(20 + h * 0.08, 92, 5 * shade + 0.5, 2.6 * shade + 0.4, Rgba{0, 0, 0, 120});
     paint_ball(c, 20, 92 - h, 2.8 + h * 0.05);
   };
   rt.sprites().add(d);
