@@ -223,7 +223,8 @@ void Canvas::fill_ellipse(double cx, double cy, double rx, double ry, Rgba c) {
 }
 
 void Canvas::fill_polygon(const std::vector<std::pair<double, double>>& pts, Rgba c) {
-  // Even-odd scanline fill with four sub-scanlines per row and exact horizontal coverage.
+  // Non-zero winding scanline fill (overlapping parts of a shape stay filled) with four
+  // sub-scanlines per row and exact horizontal coverage.
   if (pts.size() < 3 || c.a == 0) return;
   double miny = pts[0].second, maxy = miny;
   for (const auto& p : pts) {
@@ -236,10 +237,25 @@ void Canvas::fill_polygon(const std::vector<std::pair<double, double>>& pts, Rgb
   constexpr int kSub = 4;
   const int span_w = cx1_ - cx0_;
   std::vector<double> cover(static_cast<size_t>(span_w) + 1);
-  std::vector<double> xs;
+  std::vector<std::pair<double, int>> xs;  // crossing x and the edge's direction
   for (int py = y0; py < y1; ++py) {
     std::fill(cover.begin(), cover.end(), 0.0);
     int lo = span_w, hi = -1;
+    auto add_span = [&](double xa, double xb) {
+      xa = std::clamp(xa - cx0_, 0.0, static_cast<double>(span_w));
+      xb = std::clamp(xb - cx0_, 0.0, static_cast<double>(span_w));
+      if (xb <= xa) return;
+      const int ia = floor_int(xa), ib = floor_int(xb);
+      lo = std::min(lo, ia);
+      hi = std::max(hi, std::min(ib, span_w - 1));
+      if (ia == ib) {
+        cover[static_cast<size_t>(ia)] += (xb - xa) / kSub;
+        return;
+      }
+      cover[static_cast<size_t>(ia)] += (ia + 1 - xa) / kSub;
+      for (int k = ia + 1; k < ib; ++k) cover[static_cast<size_t>(k)] += 1.0 / kSub;
+      cover[static_cast<size_t>(ib)] += (xb - ib) / kSub;
+    };
     for (int s = 0; s < kSub; ++s) {
       const double sy = py + (s + 0.5) / kSub;
       xs.clear();
@@ -247,23 +263,17 @@ void Canvas::fill_polygon(const std::vector<std::pair<double, double>>& pts, Rgb
         const auto& a = pts[i];
         const auto& b = pts[(i + 1) % pts.size()];
         if ((a.second <= sy) == (b.second <= sy)) continue;
-        xs.push_back(a.first + (sy - a.second) * (b.first - a.first) / (b.second - a.second));
+        xs.emplace_back(a.first + (sy - a.second) * (b.first - a.first) / (b.second - a.second),
+                        b.second > a.second ? 1 : -1);
       }
       std::sort(xs.begin(), xs.end());
-      for (size_t i = 0; i + 1 < xs.size(); i += 2) {
-        const double xa = std::clamp(xs[i] - cx0_, 0.0, static_cast<double>(span_w));
-        const double xb = std::clamp(xs[i + 1] - cx0_, 0.0, static_cast<double>(span_w));
-        if (xb <= xa) continue;
-        const int ia = floor_int(xa), ib = floor_int(xb);
-        lo = std::min(lo, ia);
-        hi = std::max(hi, std::min(ib, span_w - 1));
-        if (ia == ib) {
-          cover[static_cast<size_t>(ia)] += (xb - xa) / kSub;
-          continue;
-        }
-        cover[static_cast<size_t>(ia)] += (ia + 1 - xa) / kSub;
-        for (int k = ia + 1; k < ib; ++k) cover[static_cast<size_t>(k)] += 1.0 / kSub;
-        cover[static_cast<size_t>(ib)] += (xb - ib) / kSub;
+      int winding = 0;
+      double start = 0;
+      for (const auto& [cx, dir] : xs) {
+        const int before = winding;
+        winding += dir;
+        if (before == 0 && winding != 0) start = cx;
+        if (before != 0 && winding == 0) add_span(start, cx);
       }
     }
     auto* row = px_.data() + static_cast<size_t>(py) * static_cast<size_t>(w_) + cx0_;

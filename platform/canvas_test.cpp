@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <filesystem>
 
 namespace rt {
@@ -118,6 +120,20 @@ TEST(Canvas, ShapesFillInsideAndNotOutside) {
   EXPECT_TRUE(pixel_is(c, 9, 38, kGreen));
   EXPECT_TRUE(pixel_is(c, 9, 37, kBlack));
   EXPECT_TRUE(pixel_is(c, 9, 39, kBlack));
+}
+
+TEST(Canvas, SelfCrossingPolygonFillsWhereItOverlaps) {
+  // A five-pointed star drawn in one stroke: its centre is inside twice and stays filled.
+  std::vector<std::pair<double, double>> star;
+  for (int k = 0; k < 5; ++k) {
+    const double a = -std::numbers::pi / 2 + k * 4 * std::numbers::pi / 5;
+    star.emplace_back(20 + 18 * std::cos(a), 20 + 18 * std::sin(a));
+  }
+  Canvas c(40, 40, kBlack);
+  c.fill_polygon(star, kRed);
+  EXPECT_TRUE(pixel_is(c, 20, 20, kRed));
+  EXPECT_TRUE(pixel_is(c, 20, 5, kRed));   // the top point
+  EXPECT_TRUE(pixel_is(c, 20, 37, kBlack));  // between the two lower points
 }
 
 TEST(Canvas, ThickDiagonalLineCoversItsWidth) {
