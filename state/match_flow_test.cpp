@@ -35,6 +35,7 @@ void finish_users_innings(GameUnderTest& g, bool chasing) {
 }
 
 struct TossCase { int value; bool user_bats; const char* name; };
+void PrintTo(const TossCase& c, std::ostream* os) { *os << c.name; }
 
 class TeamMatch : public ::testing::TestWithParam<TossCase> {};
 
