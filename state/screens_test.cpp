@@ -31,6 +31,40 @@ int colours_in(const rt::Canvas& c) {
   return static_cast<int>(seen.size());
 }
 
+// Near-white pixels in a window rectangle: where the scoreboard's white numbers are drawn.
+int white_pixels(const rt::Canvas& c, int x0, int y0, int x1, int y1) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const rt::Rgba p = c.at(x, y);
+      if (p.r > 230 && p.g > 230 && p.b > 230) ++n;
+    }
+  return n;
+}
+
+TEST(Pictures, NumbersAreDrawnInWhiteAtTheirPlaces) {
+  GameUnderTest g;
+  g.step(111);
+  game::show_menu_screen(g.rt(), 1);
+  g.step(1);
+  // "OVERS   " and the overs per innings at (925, 430): window (285, 430) on screen 1.
+  const rt::Canvas ten = g.ui().render();
+  EXPECT_GT(white_pixels(ten, 285, 430, 360, 446), 40);
+  g.c().ovsel_score = 50;
+  g.step(1);
+  const rt::Canvas fifty = g.ui().render();
+  int changed = 0;
+  for (int y = 430; y < 446; ++y)
+    for (int x = 285; x < 360; ++x) changed += ten.at(x, y).r != fifty.at(x, y).r ? 1 : 0;
+  EXPECT_GT(changed, 5) << "the value is drawn behind its caption";
+  // After a restart the font and colour are chosen again.
+  g.ui().tap_key(rt::Key::Ctrl);
+  g.step(112);
+  game::show_menu_screen(g.rt(), 1);
+  g.step(1);
+  EXPECT_GT(white_pixels(g.ui().render(), 285, 430, 360, 446), 40);
+}
+
 TEST(Pictures, EveryScreenAndTheFieldRender) {
   GameUnderTest g;
   {
