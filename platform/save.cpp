@@ -2,6 +2,7 @@
 // cameras, the random generator and the next id. A save is written to a temporary file and renamed
 // over the old one, so it is whole or absent; a load checks everything before it touches the world.
 #include <cmath>
+#include <limits>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -38,10 +39,11 @@ const json& field(const json& obj, const char* key) {
 
 double number(const json& obj, const char* key) {
   const json& v = field(obj, key);
+  // JSON has no NaN or infinity: the writer stores them as null. Reading null back as NaN keeps a
+  // save of such a state loadable instead of refusing it later.
+  if (v.is_null()) return std::numeric_limits<double>::quiet_NaN();
   if (!v.is_number()) throw Refused{std::string("\"") + key + "\" in the saved game is not a number"};
-  const double d = v.get<double>();
-  if (!std::isfinite(d)) throw Refused{std::string("\"") + key + "\" in the saved game is not finite"};
-  return d;
+  return v.get<double>();
 }
 
 std::int64_t whole(const json& obj, const char* key) {
@@ -315,7 +317,8 @@ std::string Runtime::restore(const json& j) {
 }
 
 std::string Runtime::save_game() {
-  const std::string text = snapshot().dump();
+  // Text that is not valid UTF-8 is replaced rather than failing the whole save.
+  const std::string text = snapshot().dump(-1, ' ', false, json::error_handler_t::replace);
   std::string error = write_file_atomically(paths_.savegame(), text);
   if (!error.empty()) return "The game could not be saved: " + error + ".";
   return "";

@@ -2,6 +2,7 @@
 // changes nothing; a load inside a handler replaces the world and ends the frame.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -164,6 +165,16 @@ TEST(Save, EveryKindOfBadFileIsRefusedWithAMessageAndChangesNothing) {
       {edited([](json& j) { j["instances"].back()["type"] = "no_such_type"; }), "last instance bad"},
   };
   for (const auto& [contents, why] : bad) expect_refused(w, contents, why);
+}
+
+TEST(Save, AStateWithANonFiniteNumberStillLoads) {
+  Busy w;
+  w.ui.step(5);
+  w.rt.first(w.spawner)->image_angle = std::nan("");
+  ASSERT_EQ(w.rt.save_game(), "");
+  w.rt.first(w.spawner)->image_angle = 0;
+  ASSERT_EQ(w.rt.load_game(), "");
+  EXPECT_TRUE(std::isnan(w.rt.first(w.spawner)->image_angle));
 }
 
 TEST(Save, AFailedWriteLeavesThePreviousSaveWhole) {
