@@ -11,6 +11,7 @@ namespace game {
 namespace {
 
 constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
+constexpr auto kKitOrder = team_indices(kKitTestOrder);
 
 bool team_on_slot(rt::Runtime& rt, const TeamsIds& id, int team, SlotPoint slot) {
   return rt.instance_at(id.logo[at(team)], slot.x, slot.y) != nullptr;
@@ -33,15 +34,12 @@ void label_slot(rt::Runtime& rt, rt::TypeId label, rt::SpriteId image) {
 std::vector<int> teams_on_slot(rt::Runtime& rt, SlotPoint slot) {
   const TeamsIds& id = teams_ids(rt);
   std::vector<int> found;
-  for (std::string_view code : kKitTestOrder) {
-    const int team = team_index(code);
+  for (int team : kKitOrder)
     if (team_on_slot(rt, id, team, slot)) found.push_back(team);
-  }
   return found;
 }
 
 std::optional<int> find_slot_team(rt::Runtime& rt, SlotPoint slot) {
-  static constexpr auto kKitOrder = team_indices(kKitTestOrder);
   const TeamsIds& id = teams_ids(rt);
   std::optional<int> last;
   for (int team : kKitOrder)
