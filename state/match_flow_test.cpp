@@ -201,5 +201,24 @@ TEST(SingleBatsmanMatch, RunsTheComputersTwentyOversThenTheSideToTheTakeover) {
   }
 }
 
+TEST(SingleBatsmanMatch, SideBattingFirstStartsWithItsOwnDiceInnings) {
+  GameUnderTest g(58);
+  enter(g, "menu_player");
+  press(g, "lets_play2");
+  g.step();
+  toss(g, 2);
+  done(g);
+  ASSERT_EQ(button_state(g), "menu_teamautoplay");
+  EXPECT_EQ(g.first("cric_bat")->x, 1340);
+  press_button(g);
+  rt::Instance* b = action_button(g);
+  for (int i = 0; i < 600 && !b->visible; ++i) g.step();
+  // Ahead of a computer that has not batted yet, the side bats on to the takeover wicket.
+  EXPECT_EQ(button_state(g), "menu_teamautoplay");
+  EXPECT_EQ(g.c().banwk_score, 2);  // pos_score 2: the takeover pause
+  EXPECT_GT(g.c().bansc_score, 0);
+  EXPECT_EQ(g.c().opsc_score, 0);
+}
+
 }  // namespace
 }  // namespace game::testing
