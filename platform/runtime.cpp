@@ -201,6 +201,8 @@ void Runtime::start() {
 void Runtime::frame(Canvas* canvas) {
   if (ended_) return;
   if (!started_) start();
+  // A restart asked for between frames takes effect before this one.
+  if (restart_pending_) rebuild_scene();
   world_replaced_ = false;
   ++frame_number_;
   phase_timers();
