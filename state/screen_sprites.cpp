@@ -25,7 +25,7 @@ rt::SpriteDef picture(const std::string& name, int w, int h, std::function<void(
 
 // Where the "You:" figures stand on screen 0 (y 66 to 106), shown under the field while it is played.
 void you_band(Canvas& c) {
-  shade_panel(c, 8, 74, 104, 26, 170);
+  shade_panel(c, 8, 77, 104, 25, 170);
   c.text(64, 79, "(", kCream, kScoreFont.name, kScoreFont.size, kScoreFont.bold);
 }
 

@@ -131,8 +131,11 @@ void strip_band(rt::Canvas& c, double height) {
   constexpr double kStripEdge = 76;
   const rt::Rgba bottom = rgba(28, 44, 88);
   art::vertical_gradient(c, 0, 0, c.width(), kStripEdge, rgba(14, 24, 52), bottom);
-  if (height > kStripEdge) c.fill_rect(0, kStripEdge, c.width(), height - kStripEdge, bottom);
-  c.fill_rect(0, height - 2, c.width(), 2, kGold);
+  c.fill_rect(0, kStripEdge - 2, c.width(), 2, kGold);
+  if (height > kStripEdge) {
+    c.fill_rect(0, kStripEdge, c.width(), height - kStripEdge, bottom);
+    c.fill_rect(0, height - 2, c.width(), 2, kGold);
+  }
 }
 
 void shade_panel(rt::Canvas& c, double x, double y, double w, double h, int alpha) {
