@@ -14,15 +14,28 @@ namespace {
 std::atomic<long> g_allocations{0};
 }  // namespace
 
-// Counts every allocation of this test program.
+// Counts every allocation of this test program (not under the address sanitizer, which keeps
+// allocation to itself).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCounting = false;
+#else
+constexpr bool kCounting = true;
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
   ++g_allocations;
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
+void* operator new[](std::size_t n) {
+  ++g_allocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 namespace rt {
 namespace {
@@ -69,6 +82,7 @@ struct Crowd : testing::World {
 };
 
 TEST(Speed, ABusyFrameAllocatesNothing) {
+  if (!kCounting) GTEST_SKIP() << "allocations are not counted under the address sanitizer";
   Crowd w;
   w.ui.step(500);  // the reused buffers grow to their size
   const long before = g_allocations.load();
@@ -85,8 +99,12 @@ TEST(Speed, ThousandsOfFramesASecond) {
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   std::printf("%d instances: %.0f frames a second\n", static_cast<int>(w.rt.instances().size()),
               frames / secs);
-  // A loose floor that holds even in sanitizer builds; an optimised build runs far faster.
-  EXPECT_GT(frames / secs, 1000);
+  // Loose floors that hold on a busy machine; an optimised build runs well over 20,000.
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+  EXPECT_GT(frames / secs, 200);
+#else
+  EXPECT_GT(frames / secs, 5000);
+#endif
 }
 
 }  // namespace
