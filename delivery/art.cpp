@@ -125,7 +125,7 @@ void add_aim_looks(rt::Runtime& rt) {
 
 void add_field(rt::Runtime& rt) {
   // The outfield: mown stripes along the pitch and the dotted inner circle.
-  constexpr int kW = 1800, kH = 1600;
+  constexpr int kW = 1960, kH = 1760;  // past the rope by more than half the field view
   rt::SpriteDef grass = box("field_grass", kW, kH, kW / 2.0, kH / 2.0);
   grass.paint = [](Canvas& c, int) {
     c.clear(Rgba{44, 132, 50, 255});
