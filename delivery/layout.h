@@ -72,10 +72,9 @@ inline constexpr double kSpinStep = 5;
 // Chase zone sizes carried by the ball: wide after the hit, small after a pick-up.
 inline constexpr int kChaseWide = 300, kChaseNear = 60;
 
-// The ball's timers. A timer armed by another timer's handler of the same ball must count from
-// the next frame, so each stage of the lofted flight arms a timer that the frame's countdown has
-// already passed: the rise arms the catch window, the window arms the caught ending.
-inline constexpr int kRiseTimer = 3, kCatchTimer = 2, kCaughtTimer = 1, kThrowTimer = 4;
+// The ball's timers: the lofted rise arms the catch window, the window the caught ending; the
+// throw is armed by the contact with a fielder.
+inline constexpr int kRiseTimer = 0, kCatchTimer = 1, kThrowTimer = 4, kCaughtTimer = 5;
 
 // Frame counts of the two flight pictures (their animations start at frames 100 and 136 and must
 // not wrap while a ball is in flight).
