@@ -464,8 +464,7 @@ void Runtime::phase_contacts() {
   }
 }
 
-// ---------------------------------------------------------------- masks
-
+// Masks live here, beside the contact phase that asks for them most.
 std::optional<Rect> Runtime::mask_rect(const Instance& inst) const {
   const SpriteId m = inst.mask != kNoSprite ? inst.mask : inst.sprite;
   if (m < 0 || m >= sprites_.size()) return std::nullopt;
@@ -479,57 +478,6 @@ std::optional<Rect> Runtime::mask_rect(const Instance& inst) const {
   if (x0 > x1) std::swap(x0, x1);
   if (y0 > y1) std::swap(y0, y1);
   return Rect{x0, y0, x1, y1};
-}
-
-bool Runtime::overlaps(const Instance& a, const Instance& b) const {
-  auto ra = mask_rect(a);
-  auto rb = mask_rect(b);
-  return ra && rb && ra->overlaps(*rb);
-}
-
-void Runtime::bounce(Instance& self, const Instance& other) {
-  auto theirs = mask_rect(other);
-  auto mine = mask_rect(self);
-  if (!theirs || !mine) return;
-  const double dx = self.x - self.xprevious, dy = self.y - self.yprevious;
-  // Would the overlap go away by undoing only the horizontal (or only the vertical) move?
-  Rect back_x{mine->left - dx, mine->top, mine->right - dx, mine->bottom};
-  Rect back_y{mine->left, mine->top - dy, mine->right, mine->bottom - dy};
-  const bool x_made_it = dx != 0 && !back_x.overlaps(*theirs);
-  const bool y_made_it = dy != 0 && !back_y.overlaps(*theirs);
-  if (x_made_it == y_made_it) {
-    // A corner (or neither alone): reverse both.
-    self.hspeed = -self.hspeed;
-    self.vspeed = -self.vspeed;
-  } else if (x_made_it) {
-    self.hspeed = -self.hspeed;
-  } else {
-    self.vspeed = -self.vspeed;
-  }
-  self.x = self.xprevious;
-  self.y = self.yprevious;
-}
-
-// ---------------------------------------------------------------- effects
-
-int effect_lifetime(EffectKind kind) {
-  switch (kind) {
-    case EffectKind::Ring: return 12;
-    case EffectKind::Flare: return 10;
-    case EffectKind::Firework: return 30;
-  }
-  return 10;
-}
-
-void Runtime::effect(EffectKind kind, EffectSize size, double x, double y, Bgr colour, bool above) {
-  effects_.push_back(Effect{kind, size, x, y, colour, above, 0});
-}
-
-void Runtime::age_effects() {
-  for (Effect& e : effects_) ++e.age;
-  effects_.erase(std::remove_if(effects_.begin(), effects_.end(),
-                                [](const Effect& e) { return e.age >= effect_lifetime(e.kind); }),
-                 effects_.end());
 }
 
 }  // namespace rt
