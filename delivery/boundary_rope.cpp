@@ -39,11 +39,24 @@ struct Run {
   }
 };
 
-// How far the box reaches inside the rope at its deepest corner.
+// How far the box reaches inside the rope at its deepest point (along its edges: the rope bulges
+// past the middle of a long edge more than past its corners).
 double inward_reach(const rt::Rect& r) {
+  constexpr double kStep = 4;
   double deepest = 0;
-  for (double x : {r.left, r.right})
-    for (double y : {r.top, r.bottom}) deepest = std::max(deepest, -distance_outside_rope(x, y));
+  auto look = [&](double x, double y) { deepest = std::max(deepest, -distance_outside_rope(x, y)); };
+  const int across = static_cast<int>(std::ceil((r.right - r.left) / kStep));
+  const int down = static_cast<int>(std::ceil((r.bottom - r.top) / kStep));
+  for (int i = 0; i <= across; ++i) {
+    const double x = r.left + (r.right - r.left) * i / across;
+    look(x, r.top);
+    look(x, r.bottom);
+  }
+  for (int i = 0; i <= down; ++i) {
+    const double y = r.top + (r.bottom - r.top) * i / down;
+    look(r.left, y);
+    look(r.right, y);
+  }
   return deepest;
 }
 
