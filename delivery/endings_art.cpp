@@ -54,7 +54,9 @@ void add_rope_segment(rt::Runtime& rt, std::size_t k, const RopeSegment& seg) {
     // A touch past each end, so neighbouring pieces join without a gap.
     const double overlap = 0.002;
     const double from = seg.from_angle - overlap, to = seg.to_angle + overlap;
-    const int steps = std::max(2, static_cast<int>(std::ceil((to - from) * 600 / 6)));
+    constexpr double kStepPx = 6;  // the rope is drawn as short straight pieces about this long
+    const double length = (to - from) * std::max(L::kRopeRadiusX, L::kRopeRadiusY);
+    const int steps = std::max(2, static_cast<int>(std::ceil(length / kStepPx)));
     auto at = [&](double angle, double out) {
       const RopePoint p = rope_point(angle);
       return RopePoint{p.x + std::cos(angle) * out - seg.picture.left,
