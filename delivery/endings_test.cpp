@@ -494,5 +494,45 @@ TEST(ResetField, TheRunnerIsLeftAloneWhereTheEndingSaysSo) {
   EXPECT_EQ(g.c().run_score, 1);
 }
 
+// ---------------------------------------------------------------- whole deliveries
+
+struct LeftBallCase {
+  const char* name;
+  double aim_x;
+  double slider_x;
+  double runs, wickets, balls;  // what the delivery adds
+};
+
+class LeftBall : public ::testing::TestWithParam<LeftBallCase> {};
+
+// The batsman leaves the ball: where it pitches and how it turns decide between a dot ball (keeper,
+// bowler, stumps), a wide and bowled.
+TEST_P(LeftBall, EndsTheDeliveryByWhereItPasses) {
+  const LeftBallCase& lc = GetParam();
+  EndingGame g;
+  g.seat_batsmen(1, 2);
+  g.c().ball_score = 2;
+  g.first("ball_spin")->x = lc.slider_x;
+  g.bowl();
+  // Past the run-up mark that fixes the aim, before the release: the aim is put where the case says.
+  ASSERT_TRUE(g.step_until([&] { return g.bowler().y < 2628; }, 200));
+  ASSERT_EQ(g.count("ball"), 0);
+  g.marker().stop();
+  g.marker().jump_to(lc.aim_x, 2460);
+  ASSERT_TRUE(g.step_until([&] { return g.count("ball") == 0 && g.count("object183") == 1; }, 600));
+  EXPECT_EQ(g.c().score_health, lc.runs);
+  EXPECT_EQ(g.c().wicket_health, lc.wickets);
+  EXPECT_EQ(g.c().ball_score, 2 + lc.balls);
+  EXPECT_EQ(g.c().batting_card_balls[0], lc.balls);
+  EXPECT_EQ(g.bowler().x, 3060);
+  EXPECT_EQ(g.bowler().y, 2700);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByLine, LeftBall,
+                         ::testing::Values(LeftBallCase{"dot", 3055, 350, 0, 0, 1},
+                                           LeftBallCase{"wide", 3050, 260, 1, 0, 0},
+                                           LeftBallCase{"bowled", 3072, 350, 0, 1, 1}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 }  // namespace
 }  // namespace game::testing
