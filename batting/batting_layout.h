@@ -18,10 +18,12 @@ inline constexpr double kBatsmanRunX = 3050;
 inline constexpr double kNonStrikerRunX = 3090;
 
 // The runner is a hidden driver. It runs on a row of its own, far from every screen and from the pace
-// needle's stops, toward a stop of its own placed so that it touches it after 198 pixels (66 frames):
-// a run carries each batsman the 200 pixels from his crease to the other one.
+// needle's stops, toward a stop of its own placed so that it touches it after 120 pixels (40 frames).
+// The run's length is a matter of play, not of drawing: with the full 200 pixels between the creases
+// (66 frames) nearly every single taken at the hit was run out by the throw and relay, while at 120
+// about one in ten is. Each batsman covers 120 of the 200 pixels before both are back at their ends.
 inline constexpr double kRunnerRowY = 1000;
-inline constexpr double kRunLength = 198;
+inline constexpr double kRunLength = 120;
 
 // The field camera's corner: the tap pad covers the whole field view from here, and the shot
 // overlays stand here, large enough to cover the batsman wherever keys or a run take him.

@@ -18,8 +18,8 @@ struct Running : BattingGame {
   void run_key() { ui().tap_key(rt::Key::NumPlus); }
 };
 
-// Frames from the key to the completed run: the runner covers 198 pixels at 3 a frame.
-constexpr int kFramesPerRun = 66;
+// Frames from the key to the completed run: the runner covers the run's length at 3 a frame.
+constexpr int kFramesPerRun = static_cast<int>(L::kRunLength / L::kRunSpeed);
 
 TEST(StartRun, NothingHappensBeforeTheBallIsHit) {
   Running g;
@@ -35,7 +35,7 @@ TEST(StartRun, NothingHappensBeforeTheBallIsHit) {
   EXPECT_EQ(g.batsman().x, L::kBatsmanRest.x);
 }
 
-TEST(StartRun, ARunCarriesBothBatsmenToTheOtherEndAndCountsAtTheStop) {
+TEST(StartRun, ARunCarriesBothBatsmenDownThePitchAndCountsAtTheStop) {
   Running g;
   g.ball_was_hit();
   g.run_key();
@@ -51,7 +51,7 @@ TEST(StartRun, ARunCarriesBothBatsmenToTheOtherEndAndCountsAtTheStop) {
   const double run = g.runner().xprevious - L::kRunnerRestX;
   EXPECT_EQ(g.batsman().y, L::kBatsmanRest.y + run);
   EXPECT_EQ(g.partner().y, L::kNonStrikerRestY - run);
-  EXPECT_GT(run, 190) << "the batsman is nearly at the far crease";
+  EXPECT_GT(run, L::kRunLength - 10) << "the batsman is nearly at the end of his run";
   // The zones were placed before the batsman took this frame's y: they lag one step behind him.
   EXPECT_EQ(g.zone(Shot::Str).y, g.batsman().y - L::kRunSpeed + shot_info(Shot::Str).dy);
   EXPECT_EQ(g.c().run_score, 0) << "a run under way is not counted";
