@@ -31,8 +31,9 @@ TableState read_table(const std::string& path, std::vector<HighscoreEntry>& out)
     out.push_back({e["name"].get<std::string>(), e["score"].get<long long>()});
   }
   // Keep the table in order whatever the file says.
-  std::stable_sort(out.begin(), out.end(),
-                   [](const HighscoreEntry& a, const HighscoreEntry& b) { return a.score > b.score; });
+  // (An insertion sort keeps equal scores in the file's order; the table has ten entries.)
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t k = i; k > 0 && out[k - 1].score < out[k].score; --k) std::swap(out[k - 1], out[k]);
   return TableState::Ok;
 }
 

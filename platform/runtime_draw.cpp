@@ -55,8 +55,12 @@ void Runtime::draw(Canvas* canvas) {
     order = order_big.data();
   }
   for (size_t i = 0; i < n; ++i) order[i] = static_cast<int>(i);
-  std::stable_sort(order, order + n, [this](int a, int b) {
-    return cameras_[static_cast<size_t>(a)].draw_order < cameras_[static_cast<size_t>(b)].draw_order;
+  // A plain sort with the declaration index as tie-break: the order of a stable sort without its
+  // temporary buffer.
+  std::sort(order, order + n, [this](int a, int b) {
+    const int da = cameras_[static_cast<size_t>(a)].draw_order;
+    const int db = cameras_[static_cast<size_t>(b)].draw_order;
+    return da != db ? da < db : a < b;
   });
 
   canvas_ = canvas;

@@ -194,8 +194,7 @@ class Window : public FrontEnd {
 
   void run_frame() {
     canvas_.clear({0, 0, 0, 255});
-    rt_.frame(&canvas_);
-    rt_.ads().tick();
+    rt_.frame(&canvas_);  // the frame ticks the advertising layer too
     InputState& in = rt_.input();
     in.left_pressed = false;
     in.pressed.fill(false);
