@@ -47,10 +47,11 @@ struct EndingGame : FieldGame {
   }
   rt::Instance& strike() { return *first("strike"); }
 
-  // The user's batsman on strike in single-batsman play.
+  // The user's batsman on strike in single-batsman play (his coming in puts him on strike).
   rt::Instance& user_on_strike() {
     rt().create(type("object54"), 1760, 535);
-    return rt().create(type("object55"), 1760, 535);
+    if (count("object55") == 0) rt().create(type("object55"), 1760, 535);
+    return *first("object55");
   }
 
   // A ball with a look, moving; the next frames take it into whatever it runs into.
