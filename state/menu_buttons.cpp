@@ -151,17 +151,24 @@ void attach_menu_handlers(rt::Runtime& rt) {
   rt.on_create(m->menu_player, start_music);
   rt.on_create(m->menu_wc, start_music);
 
-  rt.on_held(m->menu_team, [m](rt::Runtime& r, rt::Instance&) {
+  // The default sides on the user's and the computer's slots. Every match needs a team on both,
+  // so the single-batsman and two-player entries put them there too; the pickers change them.
+  const auto default_sides = [m](rt::Runtime& r) {
     r.create(m->ban_lg, 790, 310);
     r.create(m->eng_lg, 1120, 310);
+  };
+  rt.on_held(m->menu_team, [m, default_sides](rt::Runtime& r, rt::Instance&) {
+    default_sides(r);
     enter_play(r, true, 1, false);
   });
-  rt.on_held(m->menu_player, [m](rt::Runtime& r, rt::Instance&) {
+  rt.on_held(m->menu_player, [m, default_sides](rt::Runtime& r, rt::Instance&) {
+    default_sides(r);
     r.destroy_all(m->cover1);
     r.destroy_all(m->cover2);
     enter_play(r, false, 1, true);
   });
-  rt.on_held(m->menu_multiplayer, [m](rt::Runtime& r, rt::Instance&) {
+  rt.on_held(m->menu_multiplayer, [m, default_sides](rt::Runtime& r, rt::Instance&) {
+    default_sides(r);
     r.for_each(m->ball_marker, [](rt::Instance& aim) {
       aim.hspeed = 6;
       aim.vspeed = 0;

@@ -69,6 +69,19 @@ TEST(MenuEntries, TwoPlayersMakesNoModeMarker) {
   EXPECT_EQ(anchor_x(g), 960);
 }
 
+// A match needs a side on each slot, so every entry that leads to the team choice puts the default
+// pair there once.
+TEST(MenuEntries, SingleBatsmanAndTwoPlayersStartWithTheDefaultSides) {
+  for (const double entry_y : {kPlayerY, kMultiY}) {
+    GameUnderTest g;
+    g.click(kTeamX, entry_y);
+    EXPECT_EQ(g.count("ban_lg"), 1);
+    EXPECT_EQ(g.count("eng_lg"), 1);
+    EXPECT_NE(g.rt().instance_at(g.type("ban_lg"), 790, 310), nullptr);
+    EXPECT_NE(g.rt().instance_at(g.type("eng_lg"), 1120, 310), nullptr);
+  }
+}
+
 TEST(MenuEntries, WorldCupMarksTeamPlayAndShowsTheWorldCupScreen) {
   GameUnderTest g;
   g.click(kTeamX, kWorldCupY);
