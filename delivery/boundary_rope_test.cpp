@@ -90,7 +90,7 @@ TEST(BoundaryRope, IsDrawnAsAWhiteRopeOnTheGrass) {
     view.y = p.y - 200;
     rt::Canvas frame = g.ui().render();
     auto at = [&](double sx, double sy) {
-      return frame.at(static_cast<int>(std::lround(sx - view.x)), static_cast<int>(std::lround(sy - view.y)) + 60);
+      return frame.at(static_cast<int>(std::lround(sx - view.x)), static_cast<int>(std::lround(sy - view.y)) + view.port.y);
     };
     const rt::Rgba rope = at(p.x, p.y);
     EXPECT_GT(rope.r, 220);

@@ -63,6 +63,12 @@ void Runtime::update_cameras() {
     c.x = follow_axis(c.x, c.w, c.hborder, target->x);
     c.y = follow_axis(c.y, c.h, c.vborder, target->y);
   }
+  for (Camera& c : cameras_) {
+    if (c.attached_to < 0 || c.attached_to >= static_cast<int>(cameras_.size())) continue;
+    const Camera& base = cameras_[static_cast<size_t>(c.attached_to)];
+    c.x = base.x + c.attach_dx;
+    c.y = base.y + c.attach_dy;
+  }
 }
 
 }  // namespace rt

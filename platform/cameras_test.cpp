@@ -60,6 +60,30 @@ TEST(Cameras, FollowsAnInstanceByIdAndShowsItsNewPlaceInTheSameFrame) {
   EXPECT_DOUBLE_EQ(w.rt.camera(0).x, 1280);
 }
 
+TEST(Cameras, AnAttachedCameraKeepsItsOffsetFromAMovingOneInTheSameFrame) {
+  World w;
+  const TypeId anchor = w.rt.register_type("anchor");
+  Camera below;
+  below.name = "below";
+  below.visible = true;
+  below.w = 640;
+  below.h = 100;
+  below.attached_to = 0;
+  below.attach_dy = 600;
+  w.rt.add_camera(below);
+  Camera& cam = w.rt.camera(0);
+  cam.follow_type = anchor;
+  cam.hborder = 320;
+  cam.vborder = 300;
+  Instance* a = nullptr;
+  w.start([&](Runtime& rt) { a = &rt.create(anchor, 320, 300); });
+  a->x = 1000;
+  a->y = 2000;
+  w.ui.step();
+  EXPECT_DOUBLE_EQ(w.rt.camera("below").x, w.rt.camera(0).x);
+  EXPECT_DOUBLE_EQ(w.rt.camera("below").y, w.rt.camera(0).y + 600);
+}
+
 TEST(Cameras, RestartPutsEveryCameraBackToItsDeclaredDefaults) {
   World w;
   Camera field;

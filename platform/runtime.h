@@ -98,6 +98,10 @@ struct Camera {
   TypeId follow_type = kNoType;           // used when follow_id is 0
   double hborder = 320, vborder = 200;
   int draw_order = 0;                     // ports are drawn (and take the pointer) in this order; later on top
+  // A camera attached to another one keeps its scene corner at that camera's plus an offset (after
+  // the other has followed its target), so two ports can show one continuous picture.
+  int attached_to = -1;
+  double attach_dx = 0, attach_dy = 0;
 };
 
 // What a type declares. Types are registered once, in a fixed order that decides contact order.

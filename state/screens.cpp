@@ -13,12 +13,14 @@ constexpr double kScreenWidth = 640;
 constexpr double kFirstAnchorX = 320;
 constexpr int kScreenCount = 6;
 
-// The field cameras (field, strip, "You:") are shown together; the menu camera alone.
+// The field cameras (field, the ground below it, strip, "You:") are shown together; the menu camera
+// alone.
 void show_field(rt::Runtime& rt, bool field) {
   rt.camera("menu_view").visible = !field;
   rt.camera("field_view").visible = field;
   rt.camera("strip_view").visible = field;
   rt.camera("you_view").visible = field;
+  rt.camera("field_below").visible = field;
 }
 }  // namespace
 
@@ -56,8 +58,21 @@ void declare_cameras(rt::Runtime& rt) {
   field.y = 2310;
   field.w = 640;
   field.h = 400;
-  field.port = {0, 60, 640, 400};
-  rt.add_camera(field);
+  field.port = {0, 100, 640, 400};
+  const int field_index = rt.add_camera(field);
+
+  // More of the ground under the field camera, so the window is filled: it moves with it.
+  rt::Camera below;
+  below.name = "field_below";
+  below.visible = false;
+  below.w = 640;
+  below.h = 100;
+  below.port = {0, 500, 640, 100};
+  below.attached_to = field_index;
+  below.attach_dy = 400;
+  below.x = field.x;
+  below.y = field.y + 400;
+  rt.add_camera(below);
 
   // The match strip (the live score, the pace, Run and Loft) above the field.
   rt::Camera strip;
@@ -71,7 +86,7 @@ void declare_cameras(rt::Runtime& rt) {
   strip.draw_order = 1;
   rt.add_camera(strip);
 
-  // The user's own runs and balls below the field.
+  // The user's own runs and balls, between the strip and the field.
   rt::Camera you;
   you.name = "you_view";
   you.visible = false;
@@ -79,7 +94,7 @@ void declare_cameras(rt::Runtime& rt) {
   you.y = 66;
   you.w = 640;
   you.h = 40;
-  you.port = {0, 460, 640, 40};
+  you.port = {0, 60, 640, 40};
   you.draw_order = 1;
   rt.add_camera(you);
 }
