@@ -6,6 +6,7 @@
 #include "state/counters.h"
 #include "state/match.h"
 #include "state/state_parts.h"
+#include "state/takeover.h"
 
 namespace game {
 
@@ -63,6 +64,7 @@ void attach_state_handlers(rt::Runtime& rt) {
   sp::attach_screen_handlers(rt);
   sp::attach_menu_handlers(rt);
   attach_match_handlers(rt);
+  attach_takeover_handlers(rt);
 }
 
 void place_state_instances(rt::Runtime& rt) {

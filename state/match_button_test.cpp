@@ -199,10 +199,10 @@ TEST(ActionButton, SimulatedSideEndsTheMatchWhenAheadOrOut) {
     g.c().opsc_score = 100;
     g.c().pos_score = 6;
     put(g, "menu_teamautoplay");
-    g.rt().create("object54", 0, 0);
-    g.c().bansc_score = k.runs;
-    g.c().banov_score = k.overs;
-    g.c().banwk_score = k.wickets;
+    g.rt().create("object54", 0, 0);  // on strike: the side's totals follow the field
+    g.c().score_health = g.c().bansc_score = k.runs;
+    g.c().over_health = g.c().banov_score = k.overs;
+    g.c().wicket_health = g.c().banwk_score = k.wickets;
     g.step();
     EXPECT_EQ(button_state(g), "menu_endplay") << k.runs;
     EXPECT_EQ(g.rt().camera("menu_view").visible, true);
