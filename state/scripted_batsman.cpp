@@ -1,0 +1,155 @@
+#include "state/scripted_batsman.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace game::testing {
+
+namespace {
+constexpr double kRunButtonX = 1196, kRunButtonY = 22;  // Run and Loft share the strip's place
+// The middle of each tap sector, as directions from the batsman.
+constexpr double kSectorMiddles[] = {150, 190, 230, 270, 310, 350, 30};
+
+bool press_first(GameUnderTest& g, const char* type) {
+  rt::Instance* i = g.first(type);
+  if (i == nullptr) return false;
+  g.click(i->x, i->y);
+  return true;
+}
+}  // namespace
+
+ScriptedBatsman::ScriptedBatsman(GameUnderTest& g, std::uint64_t seed)
+    : g_(g),
+      rng_(seed),
+      ball_(g.type("ball")),
+      object183_(g.type("object183")),
+      batsman_(g.type("batsman")),
+      all_and_dir_(g.type("all_and_dir")),
+      butt_loft_(g.type("butt_loft")),
+      butt_run_(g.type("butt_run")),
+      wide_(g.type("wide")),
+      strike_(g.type("strike")),
+      autoplay_(g.type("menu_autoplay")),
+      play_(g.type("menu_play")),
+      teamautoplay_(g.type("menu_teamautoplay")),
+      endplay_(g.type("menu_endplay")),
+      sprite20_(g.rt().sprite("sprite20")) {}
+
+rt::Instance* ScriptedBatsman::action_button() {
+  for (rt::TypeId t : {autoplay_, play_, teamautoplay_, endplay_})
+    if (rt::Instance* b = g_.rt().first(t)) return b;
+  return nullptr;
+}
+
+MatchReport ScriptedBatsman::play_match(int frame_limit) {
+  const int start = static_cast<int>(g_.rt().frame_number());
+  while (static_cast<int>(g_.rt().frame_number()) - start < frame_limit) {
+    track_runs();
+    rt::Instance* b = action_button();
+    if (b != nullptr && b->type == endplay_) {
+      report_.ended = true;
+      break;
+    }
+    const std::int64_t before = g_.rt().frame_number();
+    if (g_.rt().camera("field_view").visible) {
+      on_field();
+    } else {
+      on_scoreboard();
+    }
+    since_request_ += static_cast<int>(g_.rt().frame_number() - before);
+    report_.longest_delivery = std::max(report_.longest_delivery, since_request_);
+    if (since_request_ > kLongestPossibleDelivery) {
+      report_.stuck = true;
+      break;
+    }
+  }
+  report_.frames = static_cast<int>(g_.rt().frame_number()) - start;
+  return report_;
+}
+
+void ScriptedBatsman::track_runs() {
+  const Counters& c = g_.c();
+  const double d_score = c.score_health - last_score_;
+  const double d_user = c.usc_score - last_user_;
+  // While the user's side bats (its strike marker in the user's column), runs the side gains that
+  // the user did not score are wides.
+  const rt::Instance* marker = g_.rt().first(strike_);
+  if (d_score > d_user && marker != nullptr && marker->x == 1300) report_.wides += d_score - d_user;
+  last_score_ = c.score_health;
+  last_user_ = c.usc_score;
+}
+
+void ScriptedBatsman::on_scoreboard() {
+  rt::Instance* b = action_button();
+  if (b != nullptr && b->visible) {
+    g_.click(b->x, b->y);
+  } else {
+    g_.step();
+  }
+}
+
+void ScriptedBatsman::on_field() {
+  rt::Runtime& rt = g_.rt();
+  rt::Instance* ball = rt.first(ball_);
+  if (rt.count(object183_) > 0 && ball == nullptr) {
+    const rt::Camera& view = rt.camera("field_view");
+    g_.click(view.x + 560, view.y + 340);  // the next-delivery button covers the field
+    ++report_.deliveries;
+    since_request_ = 0;
+    tapped_ = false;
+    ran_ = 0;
+    leave_ = chance(0.1);
+    sector_ = std::uniform_int_distribution<int>(0, 6)(rng_);
+    run_now_ = chance(0.5);
+    if (chance(0.3) && rt.count(butt_loft_) > 0) g_.click(kRunButtonX, kRunButtonY);  // lofted
+    return;
+  }
+  rt::Instance* batsman = rt.first(batsman_);
+  // Tap when the ball coming up the pitch is about five frames from the bat.
+  if (ball != nullptr && batsman != nullptr && !tapped_ && !leave_ && ball->vspeed < 0 &&
+      ball->y - (batsman->y + 40) <= -ball->vspeed * 5 && rt.count(all_and_dir_) > 0) {
+    const double a = kSectorMiddles[sector_] * std::numbers::pi / 180;
+    g_.click(batsman->x + 100 * std::cos(a), batsman->y - 100 * std::sin(a));
+    tapped_ = true;
+    return;
+  }
+  const bool hit = rt.any_shows(wide_, sprite20_);
+  const bool can_run = hit && rt.count(butt_run_) > 0;
+  // Half the time he runs at once; now and then he tries for more once the first is in.
+  if (can_run && ((ran_ == 0 && run_now_) || (ran_ < 3 && chance(0.01)))) {
+    g_.click(kRunButtonX, kRunButtonY);
+    ++ran_;
+    ++report_.runs_called;
+    return;
+  }
+  g_.step();
+}
+
+bool start_team_match(GameUnderTest& g, int overs, std::uint64_t seed) {
+  g.step(2);
+  if (!press_first(g, "menu_team")) return false;
+  g.step();
+  while (g.c().ovsel_score > overs) {
+    if (!press_first(g, "ovrsel_l")) return false;
+    g.step();
+  }
+  while (g.c().ovsel_score < overs) {
+    if (!press_first(g, "ovrsel_r")) return false;
+    g.step();
+  }
+  if (!press_first(g, "lets_play2")) return false;
+  g.step(static_cast<int>(seed % 8));  // the toss value turns every 2 frames
+  if (!press_first(g, "but_toss")) return false;
+  g.step();
+  if (g.count("ubat") > 0) {
+    if (!press_first(g, seed % 2 == 0 ? "ubat" : "ubowl")) return false;
+    g.step();
+  }
+  g.step(6);
+  if (!press_first(g, "but_done")) return false;
+  g.step();
+  return true;
+}
+
+}  // namespace game::testing

@@ -1,0 +1,56 @@
+// A scripted player for whole matches in the headless runtime: he presses the action button when it
+// waits, bowls each delivery, taps a random sector as the ball comes up the pitch (sometimes lofted,
+// sometimes leaving it), and runs at once or later for more. Tests and the benchmark use him.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "state/test_support.h"
+
+namespace game::testing {
+
+struct MatchReport {
+  int deliveries = 0;
+  int runs_called = 0;
+  int longest_delivery = 0;  // frames from one bowl request to the next
+  double wides = 0;          // runs the side gained that no batsman scored
+  int frames = 0;
+  bool ended = false;        // the action button says the match is over
+  bool stuck = false;        // a delivery went on for longer than any can
+};
+
+class ScriptedBatsman {
+ public:
+  ScriptedBatsman(GameUnderTest& g, std::uint64_t seed);
+  // Plays until the match is over or the frame limit passes.
+  MatchReport play_match(int frame_limit);
+
+  static constexpr int kLongestPossibleDelivery = 3000;
+
+ private:
+  bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
+  rt::Instance* action_button();
+  void track_runs();
+  void on_scoreboard();
+  void on_field();
+
+  GameUnderTest& g_;
+  std::mt19937_64 rng_;
+  MatchReport report_;
+  rt::TypeId ball_, object183_, batsman_, all_and_dir_, butt_loft_, butt_run_, wide_, strike_;
+  rt::TypeId autoplay_, play_, teamautoplay_, endplay_;
+  rt::SpriteId sprite20_;
+  double last_score_ = 0, last_user_ = 0;
+  int since_request_ = 0;
+  bool tapped_ = false, leave_ = false, run_now_ = false;
+  int ran_ = 0;
+  int sector_ = 0;
+};
+
+// From the main menu to the scoreboard of a team match of the given overs, through the buttons.
+// The toss is pressed at a moment the seed picks; a choice to bat or bowl is taken by the seed too.
+// Returns false when a button was not where it should be.
+bool start_team_match(GameUnderTest& g, int overs, std::uint64_t seed);
+
+}  // namespace game::testing
