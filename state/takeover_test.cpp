@@ -145,6 +145,7 @@ TEST(Takeover, WithPosScoreZeroTheFirstPressAfterTheComputersInningsBringsTheUse
   ASSERT_EQ(g.count("object183"), 1);
   EXPECT_EQ(g.first("object183")->x, 2776);
   EXPECT_EQ(g.first("object183")->y, 2310);
+  g.snapshot("takeover_first_ball_offered");
 }
 
 TEST(Takeover, TheUserContinuesTheSidesInningsWithItsBallsOfTheOver) {
