@@ -31,6 +31,7 @@ void Runtime::rebuild_scene() {
   font_size_ = 0;
   font_bold_ = false;
   sound_.stop_all();
+  sound_.restore_volumes();
   ads_.reset_banners();
   restart_pending_ = false;
   if (scene_builder_) scene_builder_(*this);

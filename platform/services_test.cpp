@@ -174,6 +174,21 @@ TEST(Sound, RecordsEveryCallAndForwardsKnownSoundsToTheDevice) {
   EXPECT_TRUE(s.samples("unknown").empty());
 }
 
+// Nothing carries over a restart: a sound faded out before it is heard at full volume again.
+TEST(Sound, ARestartStopsEverySoundAndPutsItsVolumeBack) {
+  World w;
+  w.rt.sound().add({"music", 100, [](int rate) { return std::vector<float>(static_cast<size_t>(rate / 10), 0.5f); }});
+  FakeDevice dev;
+  w.rt.sound().attach(&dev);
+  w.start([](Runtime&) {});
+  w.rt.sound().set_volume("music", 0, 0);
+  w.rt.restart();
+  w.ui.step();
+  ASSERT_GE(dev.log.size(), 3u);
+  EXPECT_EQ(dev.log[dev.log.size() - 2], "stop_all");
+  EXPECT_EQ(dev.log.back(), "volume music 100 0");
+}
+
 TEST(Ads, BannersInterstitialAndItsTimeout) {
   Ads ads;
   ads.enable_banner(110, 0, 0);

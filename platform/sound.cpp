@@ -40,6 +40,12 @@ void SoundSystem::stop_all() {
   if (device_) device_->stop_all();
 }
 
+void SoundSystem::restore_volumes() {
+  calls_.push_back({"restore_volumes", "", 1, 0});
+  if (device_)
+    for (const auto& [name, def] : defs_) device_->set_volume(name, 1, 0);
+}
+
 bool SoundSystem::is_playing(const std::string& name) const {
   auto it = playing_.find(name);
   return it != playing_.end() && it->second;

@@ -43,6 +43,8 @@ class SoundSystem {
   void stop(const std::string& name);
   void set_volume(const std::string& name, double volume, int fade_ms);
   void stop_all();
+  // Every sound back at full volume (a restart starts the game's sound afresh).
+  void restore_volumes();
   bool is_playing(const std::string& name) const;  // as far as the calls tell: started and not stopped
   // Attaches a device: every sound is synthesized and handed to it once.
   void attach(AudioDevice* device);
