@@ -4,6 +4,7 @@
 // in the side's totals. Making object55 and objerver_nonstrike hands it from one to the other.
 #include "state/takeover.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "state/counters.h"
 #include "state/dice.h"
 #include "state/routines.h"
+#include "teams/routines.h"
 
 namespace game {
 namespace {
@@ -33,7 +35,20 @@ void user_takes_strike(rt::Runtime& rt, const TakeoverIds& id) {
   rt.create(id.object55, in->x, in->y);
 }
 
+// The card row of the user's own batsman: he opens with no wicket down, and otherwise comes in
+// after pos_score wickets, when the batting order has reached row pos_score + 2.
+int users_card_row(double pos_score) {
+  const int pos = static_cast<int>(pos_score);
+  return pos <= 0 ? 1 : std::min(pos + 2, 11);
+}
+
 void user_in_created(rt::Runtime& rt, rt::Instance& self, const TakeoverIds& id) {
+  // With the computer batting first the strike marker never stands on the user's card, so no row
+  // would ever give the striker a rating and a hand, and a batsman of rating 0 has no reach: he
+  // could not hit a ball. He takes his own from his plate on the card instead.
+  const Counters& c = counters(rt);
+  if (c.plrstl_score != 1 && c.plrstl_score != 2)
+    set_striker_profile_from_card_row(rt, users_card_row(c.pos_score));
   rt.create(id.object55, self.x, self.y);
   // Nothing before the takeover has left a next-delivery button on the field, so the user's
   // first ball is offered here.

@@ -128,10 +128,14 @@ TEST(Takeover, WithPosScoreZeroTheFirstPressAfterTheComputersInningsBringsTheUse
   EXPECT_EQ(g.c().bandel_score + g.c().banov_score, 0);
   g.rt().sound().clear_calls();
 
+  ASSERT_EQ(g.c().plrstl_score, 0) << "the computer batted: no row of the user's card was marked";
   press_action_button(g);
   EXPECT_TRUE(user_on_strike(g));
   EXPECT_TRUE(field_shown(g));
   EXPECT_FALSE(action_button(g)->visible);
+  // He bats with the rating and hand of his own plate, the opener's on row 1, so he can hit.
+  EXPECT_GE(g.c().plrbat_score, 1);
+  EXPECT_TRUE(g.c().plrstl_score == 1 || g.c().plrstl_score == 2);
   for (double v : {g.c().score_health, g.c().wicket_health, g.c().over_health, g.c().ball_score,
                    g.c().bansc_score, g.c().banwk_score, g.c().banov_score, g.c().bandel_score})
     EXPECT_EQ(v, 0);

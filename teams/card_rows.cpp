@@ -32,6 +32,20 @@ void set_striker_profile(rt::Runtime& rt, int squad_slot) {
   }
 }
 
+void set_striker_profile_from_card_row(rt::Runtime& rt, int row) {
+  if (row < 1 || row > 11) return;
+  const TeamsIds& id = teams_ids(rt);
+  const double y = L::kCardTop + L::kRowStep * (row - 1);
+  for (int n = 1; n <= kSquadSize; ++n) {
+    for (rt::Instance* p : rt.all(id.plate[static_cast<std::size_t>(n - 1)])) {
+      if (p->alive && p->x == L::kCardPlateColumn && p->y == y) {
+        set_striker_profile(rt, n);
+        return;
+      }
+    }
+  }
+}
+
 namespace teams_parts {
 
 void attach_card_handlers(rt::Runtime& rt) {

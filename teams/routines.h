@@ -28,6 +28,9 @@ void show_team_name(rt::Runtime& rt, SlotPoint slot, rt::TypeId label,
                     TeamImage column = TeamImage::Name);
 // Sets the striker's rating and hand to those of squad slot 1..15 of the team on the user's slot.
 void set_striker_profile(rt::Runtime& rt, int squad_slot);
+// The same for the player whose plate stands on row (1..11) of the user's batting card; nothing
+// when no plate stands there.
+void set_striker_profile_from_card_row(rt::Runtime& rt, int row);
 // Run by every squad plate every frame: while exactly one name refresh exists, a plate in its own
 // column shows its slot's player of the team named by its side's header.
 void show_player_names(rt::Runtime& rt, rt::Instance& plate);
