@@ -25,28 +25,18 @@ double rad(double deg) { return deg * std::numbers::pi / 180.0; }
 // reach: 80 wide (scaled by the rating) and 24 deep, standing more in front of the zone's point
 // (toward the bowler) than behind it, so a ball coming up the pitch at full pace meets it.
 rt::SpriteDef armed_zone() {
-  rt::SpriteDef d;
-  d.name = "sprite22";
-  d.width = 80;
-  d.height = 24;
-  d.xorigin = 40;
-  d.yorigin = 8;
-  d.paint = [](Canvas& c, int) {
+  return art::drawn("sprite22", 80, 24, 40, 8, [](Canvas& c, int) {
     c.fill_ellipse(40, 12, 39, 11, Rgba{255, 255, 255, 22});
     c.line(4, 12, 76, 12, Rgba{255, 255, 210, 40}, 2);
-  };
-  return d;
+  });
 }
 
 // The tap pad covers the whole field view. It shows the seven shot sectors faintly around the
 // batsman's place, so the player sees where a tap sends the ball; the 80 degrees behind him, which
 // give no shot, stay clear.
 rt::SpriteDef tap_pad() {
-  rt::SpriteDef d;
-  d.name = "tap_pad";
-  d.width = static_cast<int>(L::kFieldWidth);
-  d.height = static_cast<int>(L::kFieldHeight);
-  d.paint = [](Canvas& c, int) {
+  const int w = static_cast<int>(L::kFieldWidth), h = static_cast<int>(L::kFieldHeight);
+  return art::drawn("tap_pad", w, h, 0, 0, [](Canvas& c, int) {
     const double cx = L::kBatsmanRest.x - L::kFieldCorner.x;
     const double cy = L::kBatsmanRest.y - L::kFieldCorner.y;
     const double reach = 900;
@@ -66,29 +56,18 @@ rt::SpriteDef tap_pad() {
       c.line(cx, cy, x, y, Rgba{255, 255, 255, 60}, 1.5);
     }
     c.circle(cx, cy, 40, Rgba{255, 255, 255, 60}, 1.5);
-  };
-  return d;
+  });
 }
 
 // Where the tap landed, for the one frame the tap point lives.
 rt::SpriteDef tap_point() {
-  rt::SpriteDef d;
-  d.name = "tap_point";
-  d.width = d.height = 14;
-  d.xorigin = d.yorigin = 7;
-  d.paint = [](Canvas& c, int) { c.circle(7, 7, 5.5, Rgba{255, 230, 60, 230}, 2); };
-  return d;
+  return art::drawn("tap_point", 14, 14, 7, 7,
+                    [](Canvas& c, int) { c.circle(7, 7, 5.5, Rgba{255, 230, 60, 230}, 2); });
 }
 
 // The umpire, in the figures' size and origin: white coat, black trousers, a white wide-brimmed hat.
 rt::SpriteDef umpire() {
-  rt::SpriteDef d;
-  d.name = "umpire_figure";
-  d.width = 44;
-  d.height = 48;
-  d.xorigin = 22;
-  d.yorigin = 26;
-  d.paint = [](Canvas& c, int) {
+  return art::drawn("umpire_figure", 44, 48, 22, 26, [](Canvas& c, int) {
     const Rgba coat{248, 248, 244, 255}, coat_shade{205, 205, 200, 255};
     const Rgba trousers{28, 28, 32, 255}, shoe{20, 20, 20, 255};
     const Rgba skin{196, 168, 148, 255}, hat{240, 238, 228, 255};
@@ -111,8 +90,7 @@ rt::SpriteDef umpire() {
     c.fill_ellipse(22, 10, 8, 2.5, hat);
     c.fill_ellipse(22, 8, 4.5, 3, hat);
     c.line(18, 10, 26, 10, Rgba{30, 30, 30, 255}, 1);
-  };
-  return d;
+  });
 }
 
 }  // namespace

@@ -114,16 +114,26 @@ int fitting_size(const std::string& s, double w, double h, int max_size, bool bo
   return 6;
 }
 
-rt::SpriteDef button(const std::string& name, const std::string& label, int w, int h, rt::Bgr face,
-                     int frames) {
+rt::SpriteDef drawn(const std::string& name, int w, int h, double xorigin, double yorigin, Painter paint,
+                    int frames) {
   rt::SpriteDef d;
   d.name = name;
   d.width = w;
   d.height = h;
-  d.xorigin = w / 2.0;
-  d.yorigin = h / 2.0;
+  d.xorigin = xorigin;
+  d.yorigin = yorigin;
   d.frames = std::max(1, frames);
-  d.paint = [label, w, h, face](rt::Canvas& c, int frame) {
+  d.paint = std::move(paint);
+  return d;
+}
+
+rt::SpriteDef drawn_centred(const std::string& name, int w, int h, Painter paint, int frames) {
+  return drawn(name, w, h, w / 2.0, h / 2.0, std::move(paint), frames);
+}
+
+rt::SpriteDef button(const std::string& name, const std::string& label, int w, int h, rt::Bgr face,
+                     int frames) {
+  return drawn(name, w, h, w / 2.0, h / 2.0, [label, w, h, face](rt::Canvas& c, int frame) {
     const bool pressed = frame == 1;
     const rt::Rgba base = rgb(face);
     const double radius = std::min(8.0, h / 3.0);
@@ -135,8 +145,7 @@ rt::SpriteDef button(const std::string& name, const std::string& label, int w, i
       c.fill_rect(radius, 2, w - 2 * radius, 1, with_alpha({255, 255, 255, 255}, 90));
     const int size = fitting_size(label, w - 10, h - 4, std::clamp(h * 5 / 9, 8, 26));
     text_centred(c, w / 2.0, h / 2.0 + (pressed ? 1 : 0), label, readable_on(base), size, true, true);
-  };
-  return d;
+  }, frames);
 }
 
 rt::SpriteDef label(const std::string& name, const std::string& text, int size, rt::Bgr colour, bool bold,
@@ -156,19 +165,11 @@ rt::SpriteDef label(const std::string& name, const std::string& text, int size, 
 
 rt::SpriteDef panel(const std::string& name, int w, int h, rt::Bgr face, rt::Bgr border, double xorigin,
                     double yorigin, int frames) {
-  rt::SpriteDef d;
-  d.name = name;
-  d.width = w;
-  d.height = h;
-  d.xorigin = xorigin;
-  d.yorigin = yorigin;
-  d.frames = std::max(1, frames);
-  d.paint = [w, h, face, border](rt::Canvas& c, int) {
+  return drawn(name, w, h, xorigin, yorigin, [w, h, face, border](rt::Canvas& c, int) {
     const double radius = std::min(10.0, std::min(w, h) / 4.0);
     fill_rounded(c, 0, 0, w, h, radius, rgb(border));
     rounded_gradient(c, 2, 2, w - 4, h - 4, radius - 2, shade(rgb(face), 1.15), shade(rgb(face), 0.85));
-  };
-  return d;
+  }, frames);
 }
 
 rt::SpriteDef blank(const std::string& name, int w, int h, double xorigin, double yorigin) {

@@ -6,6 +6,7 @@
 // top-left corner).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/canvas.h"
@@ -39,6 +40,12 @@ int fitting_size(const std::string& s, double w, double h, int max_size, bool bo
                  const std::string& font = "");
 
 // ---- sprite definitions ----
+using Painter = std::function<void(rt::Canvas&, int frame)>;
+// A sprite drawn by paint, of a size, an origin (from its top-left corner) and a frame count.
+rt::SpriteDef drawn(const std::string& name, int w, int h, double xorigin, double yorigin, Painter paint,
+                    int frames = 1);
+// The same with the origin at the centre.
+rt::SpriteDef drawn_centred(const std::string& name, int w, int h, Painter paint, int frames = 1);
 // A rounded, shaded button with a readable label, origin at the centre. With more than one frame,
 // frame 1 is the pressed look (darker, label shifted down a pixel); later frames repeat frame 0.
 rt::SpriteDef button(const std::string& name, const std::string& label, int w, int h, rt::Bgr face,

@@ -68,38 +68,24 @@ rt::SpriteDef face_sprite(const Face& f) {
 
 // A bat standing upright beside the header of the side that bats.
 rt::SpriteDef bat_icon() {
-  rt::SpriteDef def;
-  def.name = "cric_bat";
-  def.width = 14;
-  def.height = 28;
-  def.xorigin = 7;
-  def.yorigin = 14;
-  def.paint = [](Canvas& c, int) {
+  return art::drawn("cric_bat", 14, 28, 7, 14, [](Canvas& c, int) {
     c.fill_rect(5.5, 1, 3, 9, rgb(60, 40, 30));             // grip
     c.fill_rect(6, 8, 2, 3, rgb(170, 130, 80));             // splice
     art::fill_rounded(c, 2, 10, 10, 17, 3, rgb(235, 205, 150));  // blade
     c.fill_rect(3, 12, 2, 13, rgb(250, 230, 190));          // shine
     art::rounded_frame(c, 2, 10, 10, 17, 3, rgb(150, 110, 60));
-  };
-  return def;
+  });
 }
 
 // A red ball with its seam beside the header of the side that bowls.
 rt::SpriteDef ball_icon() {
-  rt::SpriteDef def;
-  def.name = "cric_ball";
-  def.width = 18;
-  def.height = 18;
-  def.xorigin = 9;
-  def.yorigin = 9;
-  def.paint = [](Canvas& c, int) {
+  return art::drawn("cric_ball", 18, 18, 9, 9, [](Canvas& c, int) {
     c.fill_circle(9, 9, 8, rgb(120, 10, 15));
     c.fill_circle(8.5, 8.5, 7, rgb(200, 25, 30));
     c.fill_circle(6, 6, 2, rgb(245, 120, 120));
     c.line(4, 3, 14, 15, rgb(250, 240, 220), 1);
     c.line(3, 5, 12, 16, rgb(250, 240, 220), 1);
-  };
-  return def;
+  });
 }
 
 }  // namespace

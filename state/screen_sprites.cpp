@@ -15,12 +15,7 @@ using namespace state_art;
 using rt::Canvas;
 
 rt::SpriteDef picture(const std::string& name, int w, int h, std::function<void(Canvas&)> paint) {
-  rt::SpriteDef d;
-  d.name = name;
-  d.width = w;
-  d.height = h;
-  d.paint = [paint = std::move(paint)](Canvas& c, int) { paint(c); };
-  return d;
+  return art::drawn(name, w, h, 0, 0, [paint = std::move(paint)](Canvas& c, int) { paint(c); });
 }
 
 // Where the "You:" figures stand on screen 0 (y 66 to 106), shown under the field while it is played.
@@ -149,20 +144,12 @@ void paint_title(Canvas& c) {
 }
 
 rt::SpriteDef separator(const std::string& name, int w, int h, double ox, double oy, bool slash) {
-  rt::SpriteDef d;
-  d.name = name;
-  d.width = w;
-  d.height = h;
-  d.xorigin = ox;
-  d.yorigin = oy;
-  d.frames = 2;  // the scoreboard draws frame 1
-  d.paint = [w, h, slash](Canvas& c, int) {
+  return art::drawn(name, w, h, ox, oy, [w, h, slash](Canvas& c, int) {
     if (slash)
       c.line(w - 1.5, 1, 1.5, h - 1, kCream, 1.6);
     else
       c.fill_circle(w / 2.0, h / 2.0, w / 2.0 - 0.2, kCream);
-  };
-  return d;
+  }, 2);  // the scoreboard draws frame 1
 }
 
 }  // namespace

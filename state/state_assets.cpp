@@ -60,34 +60,20 @@ constexpr ButtonFace kButtons[] = {
 
 // A button held down: sunk, darker, without a caption.
 rt::SpriteDef pressed_face() {
-  rt::SpriteDef d;
-  d.name = "sprite7";
-  d.width = 130;
-  d.height = 42;
-  d.xorigin = 65;
-  d.yorigin = 21;
-  d.paint = [](rt::Canvas& c, int) {
+  return art::drawn("sprite7", 130, 42, 65, 21, [](rt::Canvas& c, int) {
     art::fill_rounded(c, 0, 0, 130, 42, 8, rgba(10, 30, 16));
     art::rounded_gradient(c, 2, 3, 126, 37, 7, rgba(20, 60, 32), rgba(40, 100, 56));
     art::text_centred(c, 65, 22, "...", rgba(220, 240, 220), 16, true, false);
-  };
-  return d;
+  });
 }
 
 // The cover over the single batsman's arrows on the team-choice screen.
 rt::SpriteDef cover_face() {
-  rt::SpriteDef d;
-  d.name = "cover_face";
-  d.width = 132;
-  d.height = 36;
-  d.xorigin = 66;
-  d.yorigin = 18;
-  d.paint = [](rt::Canvas& c, int) {
+  return art::drawn("cover_face", 132, 36, 66, 18, [](rt::Canvas& c, int) {
     art::fill_rounded(c, 0, 0, 132, 36, 8, rgba(24, 40, 30));
     art::rounded_frame(c, 0, 0, 132, 36, 8, rgba(255, 255, 255, 50));
     art::text_centred(c, 66, 18, "Team play", rgba(170, 190, 175), 11, true, false);
-  };
-  return d;
+  });
 }
 
 // The how-to-play panel: what every control does.
@@ -109,11 +95,7 @@ constexpr const char* kHowToPlay[] = {
 };
 
 rt::SpriteDef how_to_play_panel() {
-  rt::SpriteDef d;
-  d.name = "how_to_play";
-  d.width = 640;
-  d.height = 440;
-  d.paint = [](rt::Canvas& c, int) {
+  return art::drawn("how_to_play", 640, 440, 0, 0, [](rt::Canvas& c, int) {
     art::fill_rounded(c, 6, 0, 628, 436, 12, rgba(250, 204, 70));
     art::rounded_gradient(c, 9, 3, 622, 430, 10, rgba(20, 36, 76), rgba(10, 20, 44));
     heading(c, 320, 30, "HOW TO PLAY", 24);
@@ -122,8 +104,7 @@ rt::SpriteDef how_to_play_panel() {
       if (*line != '\0') c.text(26, y, line, kCream, "", 12, false);
       y += *line == '\0' ? 10 : 22;
     }
-  };
-  return d;
+  });
 }
 
 // ---- sounds ----

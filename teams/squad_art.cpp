@@ -19,14 +19,7 @@ namespace L = teams_layout;
 
 rt::SpriteDef sprite(const std::string& name, int w, int h, double ox, double oy,
                      std::function<void(rt::Canvas&, int)> paint) {
-  rt::SpriteDef d;
-  d.name = name;
-  d.width = w;
-  d.height = h;
-  d.xorigin = ox;
-  d.yorigin = oy;
-  d.paint = std::move(paint);
-  return d;
+  return art::drawn(name, w, h, ox, oy, std::move(paint));
 }
 
 constexpr rt::Rgba kPlateFace{246, 242, 228, 255};

@@ -120,16 +120,6 @@ void paint_versus(rt::Canvas& c) {
   art::text_centred(c, 32, 22, "VS", {255, 255, 255, 255}, 18, true, true);
 }
 
-rt::SpriteDef centred(const std::string& name, int w, int h, std::function<void(rt::Canvas&, int)> paint) {
-  rt::SpriteDef d;
-  d.name = name;
-  d.width = w;
-  d.height = h;
-  d.xorigin = w / 2.0;
-  d.yorigin = h / 2.0;
-  d.paint = std::move(paint);
-  return d;
-}
 
 }  // namespace
 
@@ -138,19 +128,19 @@ void add_logo_art(rt::Runtime& rt) {
   for (std::size_t i = 0; i < kTeams.size(); ++i) {
     const TeamInfo& team = kTeams[i];
     const bool shield = i % 2 == 0;
-    bank.add(centred(std::string(team.logo), kLogoW, kLogoH, [&team, shield](rt::Canvas& c, int) {
+    bank.add(art::drawn_centred(std::string(team.logo), kLogoW, kLogoH, [&team, shield](rt::Canvas& c, int) {
       shield ? paint_shield(c, team) : paint_roundel(c, team);
     }));
-    bank.add(centred(std::string(team.name_image), kNameW, kNameH,
+    bank.add(art::drawn_centred(std::string(team.name_image), kNameW, kNameH,
                      [&team](rt::Canvas& c, int) { paint_name(c, team); }));
     const std::string_view text = kShortNameText[i];
-    bank.add(centred(std::string(team.short_name), kShortW, kShortH,
+    bank.add(art::drawn_centred(std::string(team.short_name), kShortW, kShortH,
                      [&team, text](rt::Canvas& c, int) { paint_short_name(c, team, text); }));
   }
-  bank.add(centred(L::kNoTeamLogoSprite, kLogoW, kLogoH, [](rt::Canvas& c, int) { paint_no_team(c); }));
-  bank.add(centred(L::kPickerNext, kArrowW, kArrowH, [](rt::Canvas& c, int) { paint_arrow(c, true); }));
-  bank.add(centred(L::kPickerPrevious, kArrowW, kArrowH, [](rt::Canvas& c, int) { paint_arrow(c, false); }));
-  bank.add(centred(L::kVersus, 64, 44, [](rt::Canvas& c, int) { paint_versus(c); }));
+  bank.add(art::drawn_centred(L::kNoTeamLogoSprite, kLogoW, kLogoH, [](rt::Canvas& c, int) { paint_no_team(c); }));
+  bank.add(art::drawn_centred(L::kPickerNext, kArrowW, kArrowH, [](rt::Canvas& c, int) { paint_arrow(c, true); }));
+  bank.add(art::drawn_centred(L::kPickerPrevious, kArrowW, kArrowH, [](rt::Canvas& c, int) { paint_arrow(c, false); }));
+  bank.add(art::drawn_centred(L::kVersus, 64, 44, [](rt::Canvas& c, int) { paint_versus(c); }));
   bank.add(art::blank(L::kLabelNone, 1, 1));
 }
 
