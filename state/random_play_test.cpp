@@ -9,6 +9,7 @@
 #include <string>
 
 #include "state/counters_visit.h"
+#include "state/scripted_batsman.h"
 #include "state/test_support.h"
 
 namespace game::testing {
@@ -65,6 +66,48 @@ TEST_P(RandomPlay, ThousandsOfFramesOfRandomInputNeverBreakTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Values(1u, 2u, 3u));
+
+// Matches played on the field with random presses and keys mixed in: steps of the batsman, the spin
+// slider, switches between the menus and the field, stray taps, now and then a restart.
+class RandomMatchPlay : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(RandomMatchPlay, MatchesWithStrayInputNeverBreakTheGame) {
+  const std::uint64_t seed = GetParam();
+  std::mt19937_64 rng(seed * 104729);
+  auto game = std::make_unique<GameUnderTest>(seed);
+  start_team_match(*game, 5, seed);
+  auto batsman = std::make_unique<ScriptedBatsman>(*game, seed);
+  int matches = 1;
+  for (int turn = 0; turn < 30000; ++turn) {
+    GameUnderTest& g = *game;
+    if (std::uniform_int_distribution<int>(0, 99)(rng) < 4) {
+      random_input(g, rng);
+      g.step();
+    } else {
+      g.ui().release();
+      for (rt::Key k : kKeys) g.ui().key_up(k);
+      const MatchReport r = batsman->play_match(1);
+      ASSERT_FALSE(r.stuck) << "a delivery never ended, seed " << seed;
+      if (r.ended || g.first("object37")->x == 320) {  // over, or started again: a new match
+        batsman.reset();
+        g.step(3);
+        start_team_match(g, 5, seed + static_cast<std::uint64_t>(++matches));
+        batsman = std::make_unique<ScriptedBatsman>(g, seed + static_cast<std::uint64_t>(matches));
+      }
+    }
+    if (g.rt().ended()) {
+      batsman.reset();
+      game = std::make_unique<GameUnderTest>(seed + 1000 + static_cast<std::uint64_t>(++matches));
+      start_team_match(*game, 5, seed);
+      batsman = std::make_unique<ScriptedBatsman>(*game, seed);
+    }
+  }
+  Counters& c = game->c();
+  c.visit([&](const std::string& name, double& v) { ASSERT_TRUE(std::isfinite(v)) << name; });
+  EXPECT_GE(matches, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomMatchPlay, ::testing::Values(5u, 6u, 7u));
 
 }  // namespace
 }  // namespace game::testing
