@@ -84,6 +84,9 @@ void ScriptedBatsman::on_scoreboard() {
   rt::Instance* b = action_button();
   if (b != nullptr && b->visible) {
     g_.click(b->x, b->y);
+  } else if (b != nullptr && b->type == play_ && g_.rt().count(object183_) > 0) {
+    g_.ui().tap_key(rt::Key::D);  // the menus were called up in the middle of the innings: back
+    g_.step();
   } else {
     g_.step();
   }
