@@ -197,6 +197,7 @@ class Window : public FrontEnd {
     rt_.frame(&canvas_);  // the frame ticks the advertising layer too
     InputState& in = rt_.input();
     in.left_pressed = false;
+    if (release_after_frame_) in.left_down = release_after_frame_ = false;
     in.pressed.fill(false);
     in.released.fill(false);
     overlay_ads(canvas_);
@@ -282,7 +283,13 @@ class Window : public FrontEnd {
           break;
         case SDL_MOUSEBUTTONUP:
           if (e.button.button != SDL_BUTTON_LEFT) break;
-          in.left_down = false;
+          // A click quicker than a frame still holds the button for the frame it was pressed in,
+          // so buttons that act while held take it.
+          if (in.left_pressed) {
+            release_after_frame_ = true;
+          } else {
+            in.left_down = false;
+          }
           swallow_mouse_ = false;
           break;
         case SDL_WINDOWEVENT:
@@ -362,6 +369,7 @@ class Window : public FrontEnd {
   std::array<bool, kKeyCount> held_{}, swallow_key_{};
   int ctrl_held_ = 0;
   bool mouse_held_ = false, swallow_mouse_ = false;
+  bool release_after_frame_ = false;
 };
 
 }  // namespace

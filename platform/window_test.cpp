@@ -129,6 +129,30 @@ TEST_F(WindowTest, PointerAndKeysReachTheGameAsEdges) {
   EXPECT_EQ(seen, want);
 }
 
+// A click whose press and release both arrive between two frames still holds the button for one
+// frame: buttons that act while held take it, once.
+TEST_F(WindowTest, AClickQuickerThanAFrameReachesAHeldButtonOnce) {
+  const TypeId t = w.rt.register_type("thing", "box");
+  const TypeId driver = w.rt.register_type("driver");
+  std::vector<std::int64_t> held;
+  w.rt.on_held(t, [&](Runtime& rt, Instance&) { held.push_back(rt.frame_number()); });
+  w.rt.on_step(driver, [&](Runtime& rt, Instance&) {
+    if (rt.frame_number() == 1) {
+      push_mouse(105, 105, true);
+      push_mouse(105, 105, false);
+    }
+    if (rt.frame_number() == 5) push_quit();
+  });
+  w.start([&](Runtime& rt) {
+    rt.create(t, 100, 100);
+    rt.create(driver, 0, 0);
+  });
+  WindowOptions o;
+  o.max_frames = 50;
+  ASSERT_EQ(run_window(w.rt, o), 0);
+  EXPECT_EQ(held, std::vector<std::int64_t>{2});
+}
+
 TEST_F(WindowTest, ModalsWaitForThePlayerWithoutRunningFrames) {
   const TypeId driver = w.rt.register_type("driver");
   std::vector<std::int64_t> frames_seen;
