@@ -25,16 +25,19 @@ void install(rt::Runtime& rt) {
   add_teams_assets(rt);
   add_delivery_assets(rt);
   add_batting_assets(rt);
+  add_worldcup_assets(rt);
 
   register_state_types(rt);
   register_teams_types(rt);
   register_delivery_types(rt);
   register_batting_types(rt);
+  register_worldcup_types(rt);
 
   attach_state_handlers(rt);
   attach_teams_handlers(rt);
   attach_delivery_handlers(rt);
   attach_batting_handlers(rt);
+  attach_worldcup_handlers(rt);
 
   sp::declare_cameras(rt);
   rt.set_scene_builder([](rt::Runtime& r) {
@@ -42,6 +45,7 @@ void install(rt::Runtime& rt) {
     place_teams_instances(r);
     place_delivery_instances(r);
     place_batting_instances(r);
+    place_worldcup_instances(r);
     scene_creation_code(r);
   });
 }

@@ -202,7 +202,7 @@ TEST(SingleBatsmanMatch, RunsTheComputersTwentyOversThenTheSideToTheTakeover) {
 }
 
 TEST(SingleBatsmanMatch, SideBattingFirstStartsWithItsOwnDiceInnings) {
-  GameUnderTest g(58);
+  GameUnderTest g(59);
   enter(g, "menu_player");
   press(g, "lets_play2");
   g.step();

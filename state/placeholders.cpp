@@ -1,15 +1,12 @@
 // Types that handlers of the game address but that have no behaviour of their own in this build:
-// the world-cup objects and the single-batsman takeover's markers. Registered plain, so that every
-// lookup by name finds them.
+// the single-batsman takeover's markers. Registered plain, so that every lookup by name finds them.
 #include "state/state_parts.h"
 
 namespace game::state_parts {
 
 namespace {
 constexpr const char* kPlaceholderTypes[] = {
-    "wc_sign",   "menu_wcplay", "pos",         "pos_user", "pos_opp", "pos_red",
-    "pos_floor", "pos_top",     "obj_random",  "obj_gravity", "vartest", "spark1",
-    "spark2",    "object54",    "object55",    "objerver_nonstrike", "objerver2",
+    "object54", "object55", "objerver_nonstrike", "objerver2",
 };
 }  // namespace
 

@@ -1,0 +1,75 @@
+// The world cup's part of the game: its pictures, its object types in their fixed order, their
+// handlers, and its placed instances (the play button, the draw list's cursor, floor and top mark,
+// the read-outs and the champion's launchers).
+#include "state/game.h"
+#include "worldcup/layout.h"
+#include "worldcup/parts.h"
+
+namespace game {
+namespace {
+
+namespace L = worldcup_layout;
+namespace wc = worldcup;
+
+// Depths: smaller is drawn later, on top.
+constexpr int kListDepth = -5;
+constexpr int kCursorDepth = -6;
+constexpr int kButtonDepth = -10;
+
+struct TypeRow {
+  const char* name;
+  const char* sprite;
+  int depth;
+  bool visible;
+};
+
+// Rows before the cursor and the falling figure, so that in a frame the rows settle first and a
+// row drawn by the stopped cursor is handled before the cursor wraps.
+constexpr TypeRow kTypes[] = {
+    {"wc_sign", "", 0, false},
+    {"menu_wcplay", wc::kPlayButtonFace, kButtonDepth, true},
+    {"group_sign", wc::kGroupSignFace, kListDepth, true},
+    {"quarter_sign", wc::kQuarterSignFace, kListDepth, true},
+    {"semi_sign", wc::kSemiSignFace, kListDepth, true},
+    {"final_sign", wc::kFinalSignFace, kListDepth, true},
+    {"pos", wc::kRowBlank, kListDepth, true},
+    {"pos_red", wc::kCursorClimbing, kCursorDepth, true},
+    {"pos_teamsel", wc::kCursorStopped, kCursorDepth, true},
+    {"pos_floor", wc::kFloorFace, kListDepth, true},
+    {"pos_top", wc::kTopFace, kListDepth, true},
+    {"pos_user", wc::kMarkerBox, 0, false},
+    {"pos_opp", wc::kMarkerBox, 0, false},
+    {"obj_random", "", 0, true},
+    {"obj_gravity", wc::kFallingBall, kListDepth, true},
+    {"vartest", "", 0, true},
+    {"spark1", "", 0, false},
+    {"spark2", "", 0, false},
+};
+
+}  // namespace
+
+void add_worldcup_assets(rt::Runtime& rt) { wc::add_art(rt); }
+
+void register_worldcup_types(rt::Runtime& rt) {
+  for (const TypeRow& t : kTypes) rt.register_type(t.name, t.sprite, t.depth, t.visible);
+}
+
+void attach_worldcup_handlers(rt::Runtime& rt) {
+  const wc::IdsPtr id = wc::look_up_ids(rt);
+  wc::attach_stage_handlers(rt, id);
+  wc::attach_draw_list_handlers(rt, id);
+  wc::attach_firework_handlers(rt, id);
+}
+
+void place_worldcup_instances(rt::Runtime& rt) {
+  rt.create("menu_wcplay", L::kPlayButton.x, L::kPlayButton.y);
+  rt.create("pos_floor", L::kFloor.x, L::kFloor.y);
+  rt.create("pos_top", L::kTopMark.x, L::kTopMark.y);
+  rt.create("pos_red", L::kListX, L::kCursorWrapY);
+  rt.create("obj_random", L::kRandomReadout.x, L::kRandomReadout.y);
+  rt.create("vartest", L::kGravityReadout.x, L::kGravityReadout.y);
+  rt.create("obj_gravity", L::kFallingFigure.x, L::kFallingFigure.y);
+  for (const L::Point& p : L::kLaunchers) rt.create("spark2", p.x, p.y);
+}
+
+}  // namespace game
