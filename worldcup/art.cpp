@@ -105,13 +105,20 @@ rt::SpriteDef cursor(const char* name, rt::Rgba colour) {
   return d;
 }
 
-// The shelf under the list: a wooden board.
+// The board behind the list with its title, and the wooden shelf under the bottom row; only the
+// shelf takes contacts.
 rt::SpriteDef floor_board() {
-  return picture(kFloorFace, L::kFloorW, L::kFloorH, 0, 0, [](rt::Canvas& c) {
-    c.fill_rect(0, 0, L::kFloorW, L::kFloorH, {96, 62, 28, 255});
-    c.fill_rect(0, 0, L::kFloorW, 2, {160, 112, 56, 255});
-    for (int x = 24; x < L::kFloorW; x += 40) c.fill_rect(x, 2, 1, L::kFloorH - 2, {70, 44, 18, 255});
+  constexpr double kShelfTop = L::kBoardH - L::kFloorH;
+  rt::SpriteDef d = picture(kFloorFace, L::kFloorW, L::kBoardH, 0, kShelfTop, [](rt::Canvas& c) {
+    art::fill_rounded(c, 0, 0, L::kFloorW, kShelfTop + 2, 8, {14, 30, 22, 235});
+    art::rounded_frame(c, 0, 0, L::kFloorW, kShelfTop + 2, 8, art::with_alpha(kGold, 160), 1.5);
+    art::text_centred(c, L::kFloorW / 2.0, 12, "KNOCK-OUT DRAW", kGold, 11, true, true);
+    c.fill_rect(0, kShelfTop, L::kFloorW, L::kFloorH, {96, 62, 28, 255});
+    c.fill_rect(0, kShelfTop, L::kFloorW, 2, {160, 112, 56, 255});
+    for (int x = 24; x < L::kFloorW; x += 40) c.fill_rect(x, kShelfTop + 2, 1, L::kFloorH - 2, {70, 44, 18, 255});
   });
+  d.bbox = std::array<double, 4>{0, kShelfTop, L::kFloorW, L::kBoardH};
+  return d;
 }
 
 // The top mark over the list: a gold bar where the cursor turns back to the bottom.

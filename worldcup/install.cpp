@@ -14,6 +14,7 @@ namespace wc = worldcup;
 // Depths: smaller is drawn later, on top.
 constexpr int kListDepth = -5;
 constexpr int kCursorDepth = -6;
+constexpr int kBoardDepth = 10;  // the list's board, behind the rows
 constexpr int kButtonDepth = -10;
 
 struct TypeRow {
@@ -35,7 +36,7 @@ constexpr TypeRow kTypes[] = {
     {"pos", wc::kRowBlank, kListDepth, true},
     {"pos_red", wc::kCursorClimbing, kCursorDepth, true},
     {"pos_teamsel", wc::kCursorStopped, kCursorDepth, true},
-    {"pos_floor", wc::kFloorFace, kListDepth, true},
+    {"pos_floor", wc::kFloorFace, kBoardDepth, true},
     {"pos_top", wc::kTopFace, kListDepth, true},
     {"pos_user", wc::kMarkerBox, 0, false},
     {"pos_opp", wc::kMarkerBox, 0, false},

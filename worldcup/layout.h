@@ -27,6 +27,9 @@ inline constexpr Point kTopMark{kListX, 780};     // reached by the cursor one s
 inline constexpr int kTopMarkW = 60, kTopMarkH = 10;
 inline constexpr Point kFloor{900, 894};          // top-left of the shelf under the bottom row
 inline constexpr int kFloorW = 200, kFloorH = 6;
+// The floor's picture is the whole board behind the list, reaching up from the shelf; only the
+// shelf takes contacts.
+inline constexpr int kBoardH = 160;
 
 // A row: its picture is a team's short name; its contact box is one row step high, so that rows
 // 11 apart touch without overlapping.
@@ -46,8 +49,9 @@ inline constexpr int kRandomFrames = 5;
 inline constexpr int kRandomFaces = 6;  // random_score: 0 to 5
 
 // Firework launchers over the champion's screen (x 1920 to 2560).
+// Clear of the heading and the cup.
 inline constexpr Point kLaunchers[] = {
-    {1995, 215}, {2110, 150}, {2240, 235}, {2370, 150}, {2485, 215}, {2060, 330}, {2420, 330},
+    {2005, 215}, {2475, 215}, {2075, 355}, {2405, 355}, {2015, 470}, {2465, 470},
 };
 
 }  // namespace game::worldcup_layout
