@@ -196,6 +196,34 @@ TEST(DrawList, ACursorStoppedAsItReachesTheTopJumpsToTheBottomAndDrawsTheBottomR
   EXPECT_EQ(cursor(g)->y, kWrapY);
 }
 
+// A saved world cup comes back with its stage, its list and the rows' contact boxes, so that a gap
+// made after loading still closes.
+TEST(DrawList, ASavedWorldCupLoadsWithItsStageAndAListThatStillFalls) {
+  GameUnderTest g;
+  world_cup_without_own_row(g);
+  g.c().matchno_score = 7;
+  g.c().banpo_score = 8;
+  hold_draw_index(g, 0);  // ban: its row leaves
+  press_stage(g);
+  g.step(15);
+  ASSERT_EQ(g.rt().save_game(), "");
+  const std::vector<std::string> saved_list = list_teams(g);
+  look_at_list(g);
+  tap_row(g, "new");
+  g.c().banpo_score = 0;
+  ASSERT_EQ(g.rt().load_game(), "");
+  g.step();
+  EXPECT_EQ(stage_sign(g), "quarter_sign");
+  EXPECT_EQ(list_teams(g), saved_list);
+  EXPECT_EQ(slot_code(g, kComSlot), "ban");
+  look_at_list(g);
+  rt::Instance* sri = row_of(g, "sri");
+  const double sri_y = sri->y;
+  tap_row(g, "aus");
+  g.step(15);
+  EXPECT_EQ(sri->y, sri_y + kStep);
+}
+
 TEST(DrawIndex, IsZeroForFiveFramesThenAnyWholeNumberFromZeroToFive) {
   GameUnderTest g;
   for (int f = 0; f < 4; ++f) {
