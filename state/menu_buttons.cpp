@@ -245,6 +245,8 @@ void place_menu_instances(rt::Runtime& rt) {
   // Scoreboard (screen 2): back to the field and quit the match, beside the action button.
   rt.create("lets_play1", 1370, 540);
   rt.create("menu_save2", 1525, 540);
+  // Champion's screen (screen 3): the way from the title back to a new game.
+  rt.create("object178", 2240, 575);
   // Team choice (screen 1): the takeover-wicket arrows are for the single-batsman game only.
   rt.create("cover1", 880, 490);
   rt.create("cover2", 1040, 490);

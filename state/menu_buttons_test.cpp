@@ -116,13 +116,16 @@ TEST(Options, SecondMenuTakesThePlacesAfterFiveFrames) {
   EXPECT_EQ(g.count("menu_opt"), 0);
   ASSERT_EQ(g.count("menu_load"), 1);
   ASSERT_EQ(g.count("menu_how"), 1);
-  ASSERT_EQ(g.count("object178"), 1);
+  // The options button became the restart in its place (the champion's screen has one of its own).
+  rt::Instance* restart = g.rt().instance_at(g.type("object178"), kOptX, kRowY);
+  ASSERT_NE(restart, nullptr);
+  EXPECT_EQ(g.count("object178"), 2);
   EXPECT_EQ(g.first("menu_load")->x, kTeamX);
   EXPECT_EQ(g.first("menu_load")->y, kTeamY);
   EXPECT_EQ(g.first("menu_how")->y, kWorldCupY);
-  EXPECT_EQ(g.first("object178")->x, kOptX);
-  EXPECT_EQ(g.first("object178")->sprite, g.rt().sprite("sprite716"));
-  EXPECT_EQ(g.first("object178")->timers[0], 0);
+  EXPECT_EQ(restart->x, kOptX);
+  EXPECT_EQ(restart->sprite, g.rt().sprite("sprite716"));
+  EXPECT_EQ(restart->timers[0], 0);
 }
 
 TEST(Options, ExitWithinTheFiveFramesStillEndsTheGame) {
@@ -170,6 +173,15 @@ TEST(Restart, RestartButtonStopsTheMusicAndRestarts) {
   EXPECT_TRUE(stopped);
   EXPECT_EQ(g.c().matchno_score, 1);
   EXPECT_EQ(g.count("menu_exit"), 1) << "the first menu is back";
+}
+
+TEST(Restart, TheChampionsScreenLeadsBackToANewGame) {
+  GameUnderTest g;
+  g.c().matchno_score = 9;
+  go_to_screen(g, 3);
+  g.click(2240, 575);
+  EXPECT_EQ(g.c().matchno_score, 1);
+  EXPECT_EQ(g.first("object37")->x, 320) << "the main menu";
 }
 
 TEST(MenuCamera, ArrowsPanOffTheGridAndTheNextButtonRestoresOnlyX) {
