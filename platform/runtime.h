@@ -413,6 +413,7 @@ class Runtime {
   FrontEnd* front_ = nullptr;
   Canvas* canvas_ = nullptr;
   double cam_x_ = 0, cam_y_ = 0;  // scene corner of the camera being drawn
+  double cam_w_ = 0, cam_h_ = 0;  // and its size
   Bgr draw_colour_ = kWhite;
   std::string font_name_;
   int font_size_ = 0;

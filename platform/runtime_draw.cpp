@@ -70,6 +70,8 @@ void Runtime::draw(Canvas* canvas) {
     const PortTransform pt = PortTransform::of(cam);
     cam_x_ = cam.x;
     cam_y_ = cam.y;
+    cam_w_ = cam.w;
+    cam_h_ = cam.h;
     draw_scale_ = pt.scale;
     draw_offx_ = pt.offx;
     draw_offy_ = pt.offy;
@@ -95,6 +97,20 @@ void Runtime::draw_sprite(SpriteId s, double frame, double x, double y, double x
   if (canvas_ == nullptr || s == kNoSprite || s >= sprites_.size()) return;
   const SpriteDef& d = sprites_.def(s);
   if (d.blank || !d.paint) return;
+  // Nothing of a sprite wholly outside the camera is seen: skip it (and the painting of its frame).
+  // Turned sprites are judged by the circle that holds them whatever the angle.
+  const double ax = std::abs(xscale), ay = std::abs(yscale);
+  double left, right, top, bottom;
+  if (std::fmod(angle, 360.0) == 0) {
+    const double x0 = x - d.xorigin * xscale, x1 = x + (d.width - d.xorigin) * xscale;
+    const double y0 = y - d.yorigin * yscale, y1 = y + (d.height - d.yorigin) * yscale;
+    left = std::min(x0, x1), right = std::max(x0, x1), top = std::min(y0, y1), bottom = std::max(y0, y1);
+  } else {
+    const double r = std::hypot(std::max(d.xorigin, d.width - d.xorigin) * ax,
+                                std::max(d.yorigin, d.height - d.yorigin) * ay);
+    left = x - r, right = x + r, top = y - r, bottom = y + r;
+  }
+  if (right < cam_x_ || left > cam_x_ + cam_w_ || bottom < cam_y_ || top > cam_y_ + cam_h_) return;
   const Canvas& img = sprites_.frame(s, static_cast<int>(std::floor(frame)));
   canvas_->blit(img, d.xorigin, d.yorigin, draw_offx_ + (x - cam_x_) * draw_scale_,
                 draw_offy_ + (y - cam_y_) * draw_scale_, xscale * draw_scale_,
@@ -108,6 +124,8 @@ void Runtime::draw_self(const Instance& inst) {
 
 void Runtime::draw_text(double x, double y, const std::string& s) {
   if (canvas_ == nullptr) return;
+  // Text runs right and down from its corner; a line well outside the camera is not drawn.
+  if (x > cam_x_ + cam_w_ || y > cam_y_ + cam_h_ || y < cam_y_ - 200 || x < cam_x_ - 2000) return;
   const int base = font_size_ > 0 ? font_size_ : text::kDefaultSize;
   const int size = std::max(1, static_cast<int>(std::lround(base * draw_scale_)));
   canvas_->text(draw_offx_ + (x - cam_x_) * draw_scale_, draw_offy_ + (y - cam_y_) * draw_scale_,
