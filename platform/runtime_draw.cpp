@@ -11,10 +11,18 @@
 namespace rt {
 
 void Runtime::draw(Canvas* canvas) {
+  bool any_visible = false;
+  if (canvas != nullptr)
+    for (const Camera& c : cameras_) any_visible = any_visible || c.visible;
+  // Without a picture only the draw handlers have anything to do.
+  const bool handlers_only = canvas == nullptr || !any_visible;
+
   // Larger depth first, then creation order.
   draw_buf_.clear();
   for (auto& owned : instances_)
-    if (owned->alive && owned->visible) draw_buf_.push_back(owned.get());
+    if (owned->alive && owned->visible &&
+        (!handlers_only || types_[static_cast<size_t>(owned->type)].on_draw))
+      draw_buf_.push_back(owned.get());
   std::sort(draw_buf_.begin(), draw_buf_.end(), [](const Instance* a, const Instance* b) {
     return a->depth != b->depth ? a->depth > b->depth : a->id < b->id;
   });
@@ -32,12 +40,8 @@ void Runtime::draw(Canvas* canvas) {
     }
   };
 
-  bool any_visible = false;
-  if (canvas != nullptr)
-    for (const Camera& c : cameras_) any_visible = any_visible || c.visible;
-
   Canvas* const saved = canvas_;
-  if (canvas == nullptr || !any_visible) {
+  if (handlers_only) {
     // Nothing to paint: the draw handlers still run once, so what they set (the score) is set.
     canvas_ = nullptr;
     draw_instances();
