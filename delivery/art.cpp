@@ -49,8 +49,10 @@ void paint_ball(Canvas& c, double cx, double cy, double r) {
 
 void add_ball_looks(rt::Runtime& rt) {
   for (const char* name : {"sprite5", "sprite31", "sprite32"}) {
-    rt::SpriteDef d = box(name, 6, 6, 3, 3);
-    d.paint = [](Canvas& c, int) { paint_ball(c, 3, 3, 2.8); };
+    // Drawn a little larger than its 6 x 6 contact box, so the player can follow it.
+    rt::SpriteDef d = box(name, 10, 10, 5, 5);
+    d.bbox = std::array<double, 4>{2, 2, 8, 8};
+    d.paint = [](Canvas& c, int) { paint_ball(c, 5, 5, 4); };
     rt.sprites().add(d);
   }
 }

@@ -3,6 +3,8 @@
 // the change of strike in both kinds of play, the field put back and the pauses.
 #include <gtest/gtest.h>
 
+#include "delivery/boundary_rope.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -129,6 +131,27 @@ INSTANTIATE_TEST_SUITE_P(ByLook, Boundary,
                          ::testing::Values(BoundaryCase{"sprite5", 4}, BoundaryCase{"sprite31", 6},
                                            BoundaryCase{"sprite32", 6}),
                          [](const auto& p) { return std::string(p.param.look); });
+
+// A picture of a four: the camera follows the ball along the ground to the rope.
+TEST(Boundary, PictureOfAFourAtTheRope) {
+  EndingGame g;
+  rt::Instance& ball = g.hit_ball(3040, 2700, "sprite5", 9, 250);
+  g.rt().camera("field_view").follow_id = ball.id;
+  ASSERT_TRUE(g.step_until([&] { return distance_outside_rope(ball.x, ball.y) > -20; }, 200));
+  const rt::Canvas frame = g.ui().render();
+  g.snapshot("boundary_four");
+  // The ball is in the picture: a red pixel near the middle of the field port, where the camera
+  // keeps it.
+  bool red = false;
+  for (int y = 200; y < 400 && !red; ++y)
+    for (int x = 220; x < 420 && !red; ++x) {
+      const rt::Rgba p = frame.at(x, y);
+      red = p.r > 150 && p.g < 90 && p.b < 90;
+    }
+  EXPECT_TRUE(red);
+  ASSERT_TRUE(g.step_until_ended(20));
+  EXPECT_EQ(g.c().score_health, 4);
+}
 
 TEST(Boundary, SixOnTheLastBallChangesStrikeClosesTheOverAndWaitsForThePlayButton) {
   EndingGame g;
