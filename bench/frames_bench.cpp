@@ -2,16 +2,10 @@
 // the time from an empty runtime to the first drawn frame. Each benchmark is short.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/canvas.h"
-#include "platform/headless.h"
-#include "platform/runtime.h"
-#include "state/game.h"
 #include "state/scripted_batsman.h"
 #include "state/test_support.h"
 
@@ -20,46 +14,23 @@ namespace {
 // The start-up scene has played its opening after this many frames.
 constexpr int kOpeningFrames = 110;
 
-std::string temp_data_dir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "cricket-bench-XXXXXX").string();
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  if (mkdtemp(buf.data()) == nullptr) return (std::filesystem::temp_directory_path() / "cricket-bench").string();
-  return buf.data();
-}
-
-// A whole game in the headless runtime, started.
-struct Game {
-  std::string dir = temp_data_dir();
-  rt::Runtime rt{rt::Paths{dir}, 1};
-  std::unique_ptr<rt::Headless> ui;
-  Game() {
-    game::install(rt);
-    ui = std::make_unique<rt::Headless>(rt);
-    rt.start();
-  }
-  ~Game() {
-    ui.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-};
+using Game = game::testing::GameUnderTest;  // a whole game, headless, started, in a fresh data folder
 
 void BM_HeadlessFrame(benchmark::State& state) {
-  Game g;
-  g.ui->step(kOpeningFrames);
-  for (auto _ : state) g.ui->step(1);
+  Game g(1);
+  g.step(kOpeningFrames);
+  for (auto _ : state) g.step(1);
   state.SetItemsProcessed(state.iterations());  // items per second = frames per second
 }
 BENCHMARK(BM_HeadlessFrame)->MinTime(0.2);
 
 void BM_RenderFrame(benchmark::State& state) {
-  Game g;
-  g.ui->step(kOpeningFrames);
-  rt::Canvas canvas(g.rt.window_width(), g.rt.window_height());
+  Game g(1);
+  g.step(kOpeningFrames);
+  rt::Canvas canvas(g.rt().window_width(), g.rt().window_height());
   for (auto _ : state) {
     canvas.clear({0, 0, 0, 255});
-    g.rt.draw(&canvas);
+    g.rt().draw(&canvas);
     benchmark::DoNotOptimize(canvas.pixels().data());
   }
   state.SetItemsProcessed(state.iterations());
@@ -68,12 +39,12 @@ BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->MinTime(0.3);
 
 // A frame that runs and draws, as the window does 30 times a second.
 void BM_RunAndRenderFrame(benchmark::State& state) {
-  Game g;
-  g.ui->step(kOpeningFrames);
-  rt::Canvas canvas(g.rt.window_width(), g.rt.window_height());
+  Game g(1);
+  g.step(kOpeningFrames);
+  rt::Canvas canvas(g.rt().window_width(), g.rt().window_height());
   for (auto _ : state) {
     canvas.clear({0, 0, 0, 255});
-    g.rt.frame(&canvas);
+    g.rt().frame(&canvas);
     benchmark::DoNotOptimize(canvas.pixels().data());
   }
 }
@@ -81,9 +52,9 @@ BENCHMARK(BM_RunAndRenderFrame)->Unit(benchmark::kMillisecond)->MinTime(0.3);
 
 void BM_ConstructionToFirstDrawnFrame(benchmark::State& state) {
   for (auto _ : state) {
-    Game g;
-    rt::Canvas canvas(g.rt.window_width(), g.rt.window_height(), {0, 0, 0, 255});
-    g.rt.frame(&canvas);
+    Game g(1);
+    rt::Canvas canvas(g.rt().window_width(), g.rt().window_height(), {0, 0, 0, 255});
+    g.rt().frame(&canvas);
     benchmark::DoNotOptimize(canvas.pixels().data());
   }
 }

@@ -37,15 +37,7 @@ TEST(Draw, DepthOrderHandlersHiddenInstancesAndSpriteFrames) {
 
 TEST(Draw, EachVisiblePortShowsItsSceneRectangleScaledAndClipped) {
   World w;
-  Camera strip;
-  strip.name = "strip";
-  strip.visible = true;
-  strip.x = 1000;
-  strip.y = 0;
-  strip.w = 800;
-  strip.h = 75;
-  strip.port = {0, 0, 640, 60};
-  strip.draw_order = 1;
+  Camera strip = World::strip_camera();
   w.rt.add_camera(strip);
   Camera off = strip;
   off.name = "off";

@@ -334,15 +334,7 @@ TEST(Frame, PointerReachesOnlyVisibleInstancesUnderItWithEnterAndLeave) {
 TEST(Frame, PointerPassesThroughTheTopPortWithItsScale) {
   World w;
   // A second camera on top: scene (1000, 0)-(1800, 75) shown in port (0, 0, 640, 60): scale 0.8.
-  Camera strip;
-  strip.name = "strip";
-  strip.visible = true;
-  strip.x = 1000;
-  strip.y = 0;
-  strip.w = 800;
-  strip.h = 75;
-  strip.port = {0, 0, 640, 60};
-  strip.draw_order = 1;
+  Camera strip = World::strip_camera();
   w.rt.add_camera(strip);
   const TypeId button = w.rt.register_type("button", "box");
   w.rt.on_pressed(button, w.note_id("pressed "));

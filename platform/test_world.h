@@ -86,6 +86,19 @@ struct World {
   Handler note_id(std::string tag) {
     return [this, tag](Runtime&, Instance& self) { log.push_back(tag + std::to_string(self.id)); };
   }
+  // A second camera drawn on top: scene (1000, 0)-(1800, 75) in port (0, 0, 640, 60), scale 0.8.
+  static Camera strip_camera() {
+    Camera strip;
+    strip.name = "strip";
+    strip.visible = true;
+    strip.x = 1000;
+    strip.y = 0;
+    strip.w = 800;
+    strip.h = 75;
+    strip.port = {0, 0, 640, 60};
+    strip.draw_order = 1;
+    return strip;
+  }
 };
 
 }  // namespace rt::testing
