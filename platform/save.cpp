@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,27 @@ using nlohmann::json;
 
 constexpr const char* kFormat = "cricket-savegame";
 constexpr int kVersion = 1;
+
+// The instance fields that are plain numbers, saved and loaded under these names.
+constexpr std::pair<const char*, double Instance::*> kNumberFields[] = {
+    {"x", &Instance::x},
+    {"y", &Instance::y},
+    {"xstart", &Instance::xstart},
+    {"ystart", &Instance::ystart},
+    {"xprevious", &Instance::xprevious},
+    {"yprevious", &Instance::yprevious},
+    {"hspeed", &Instance::hspeed},
+    {"vspeed", &Instance::vspeed},
+    {"gravity", &Instance::gravity},
+    {"gravity_direction", &Instance::gravity_direction},
+    {"direction_memory", &Instance::direction_memory},
+    {"image_index", &Instance::image_index},
+    {"image_speed", &Instance::image_speed},
+    {"image_xscale", &Instance::image_xscale},
+    {"image_yscale", &Instance::image_yscale},
+    {"image_angle", &Instance::image_angle},
+    {"alpha", &Instance::alpha},
+};
 
 // A refusal carries the message for the player.
 struct Refused {
@@ -100,25 +122,9 @@ json Runtime::snapshot() const {
     json o;
     o["id"] = i.id;
     o["type"] = types_.at(static_cast<size_t>(i.type)).name;
-    o["x"] = i.x;
-    o["y"] = i.y;
-    o["xstart"] = i.xstart;
-    o["ystart"] = i.ystart;
-    o["xprevious"] = i.xprevious;
-    o["yprevious"] = i.yprevious;
-    o["hspeed"] = i.hspeed;
-    o["vspeed"] = i.vspeed;
-    o["gravity"] = i.gravity;
-    o["gravity_direction"] = i.gravity_direction;
-    o["direction_memory"] = i.direction_memory;
+    for (const auto& [name, member] : kNumberFields) o[name] = i.*member;
     o["sprite"] = sprite_name(sprites_, i.sprite);
-    o["image_index"] = i.image_index;
-    o["image_speed"] = i.image_speed;
-    o["image_xscale"] = i.image_xscale;
-    o["image_yscale"] = i.image_yscale;
-    o["image_angle"] = i.image_angle;
     o["tint"] = i.tint;
-    o["alpha"] = i.alpha;
     o["visible"] = i.visible;
     o["mask"] = sprite_name(sprites_, i.mask);
     o["depth"] = i.depth;
@@ -207,27 +213,11 @@ std::string Runtime::restore(const json& j) {
       auto t = find_type(type.get<std::string>());
       if (!t) throw Refused{"the saved game uses an unknown object type \"" + type.get<std::string>() + "\""};
       inst->type = *t;
-      inst->x = number(o, "x");
-      inst->y = number(o, "y");
-      inst->xstart = number(o, "xstart");
-      inst->ystart = number(o, "ystart");
-      inst->xprevious = number(o, "xprevious");
-      inst->yprevious = number(o, "yprevious");
-      inst->hspeed = number(o, "hspeed");
-      inst->vspeed = number(o, "vspeed");
-      inst->gravity = number(o, "gravity");
-      inst->gravity_direction = number(o, "gravity_direction");
-      inst->direction_memory = number(o, "direction_memory");
+      for (const auto& [name, member] : kNumberFields) (*inst).*member = number(o, name);
       inst->sprite = sprite_of(sprites_, o, "sprite");
-      inst->image_index = number(o, "image_index");
-      inst->image_speed = number(o, "image_speed");
-      inst->image_xscale = number(o, "image_xscale");
-      inst->image_yscale = number(o, "image_yscale");
-      inst->image_angle = number(o, "image_angle");
       const std::int64_t tint = whole(o, "tint");
       if (tint < 0 || tint > 0xffffff) throw Refused{"an instance's colour in the saved game is out of range"};
       inst->tint = static_cast<Bgr>(tint);
-      inst->alpha = number(o, "alpha");
       inst->visible = flag(o, "visible");
       inst->mask = sprite_of(sprites_, o, "mask");
       inst->depth = small_int(o, "depth");
