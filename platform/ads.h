@@ -21,16 +21,24 @@ class Ads {
   bool interstitial_ready();
   void show_interstitial();
   const std::vector<AdBanner>& banners() const { return banners_; }
+  // The game may keep the banners off the screen while it is being played; they stay enabled.
+  void show_banners(bool on) { banners_shown_ = on; }
+  bool banners_shown() const { return banners_shown_; }
   bool interstitial_showing() const { return interstitial_frames_ > 0; }
   void dismiss_interstitial() { interstitial_frames_ = 0; }
   void tick();  // one frame passes: the interstitial fades after a few seconds
   const std::vector<AdCall>& calls() const { return calls_; }
-  void reset_banners() { banners_.clear(); interstitial_frames_ = 0; }
+  void reset_banners() {
+    banners_.clear();
+    banners_shown_ = true;
+    interstitial_frames_ = 0;
+  }
 
  private:
   std::vector<AdBanner> banners_;
   std::vector<AdCall> calls_;
   int interstitial_frames_ = 0;
+  bool banners_shown_ = true;
 };
 
 }  // namespace rt

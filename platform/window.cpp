@@ -207,7 +207,7 @@ class Window : public FrontEnd {
   }
 
   void overlay_ads(Canvas& c) {
-    modal::ad_banners(c, rt_.ads());
+    if (rt_.ads().banners_shown()) modal::ad_banners(c, rt_.ads());
     if (rt_.ads().interstitial_showing()) modal::interstitial(c);
   }
 

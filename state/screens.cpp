@@ -21,6 +21,8 @@ void show_field(rt::Runtime& rt, bool field) {
   rt.camera("strip_view").visible = field;
   rt.camera("you_view").visible = field;
   rt.camera("field_below").visible = field;
+  // The house banners sit over the top of the window; on the field they would hide the pace.
+  rt.ads().show_banners(!field);
 }
 }  // namespace
 

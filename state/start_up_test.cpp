@@ -225,12 +225,15 @@ TEST(Keys, SAndDSwitchBetweenMenusAndField) {
   EXPECT_TRUE(g.rt().camera("field_view").visible);
   EXPECT_TRUE(g.rt().camera("strip_view").visible);
   EXPECT_TRUE(g.rt().camera("you_view").visible);
+  EXPECT_TRUE(g.rt().camera("field_below").visible);
   EXPECT_FALSE(g.rt().camera("menu_view").visible);
+  EXPECT_FALSE(g.rt().ads().banners_shown()) << "the banners would hide the pace";
   g.step(1);
   g.ui().tap_key(rt::Key::S);
   EXPECT_TRUE(g.rt().camera("menu_view").visible);
   EXPECT_FALSE(g.rt().camera("field_view").visible);
   EXPECT_FALSE(g.rt().camera("strip_view").visible);
+  EXPECT_TRUE(g.rt().ads().banners_shown());
 }
 
 TEST(Keys, CtrlRestartsFromScratch) {
