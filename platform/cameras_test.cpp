@@ -63,11 +63,7 @@ TEST(Cameras, FollowsAnInstanceByIdAndShowsItsNewPlaceInTheSameFrame) {
 TEST(Cameras, AnAttachedCameraKeepsItsOffsetFromAMovingOneInTheSameFrame) {
   World w;
   const TypeId anchor = w.rt.register_type("anchor");
-  Camera below;
-  below.name = "below";
-  below.visible = true;
-  below.w = 640;
-  below.h = 100;
+  Camera below = Camera::showing("below", true, 0, 0, 640, 100, {0, 0, 640, 100});
   below.attached_to = 0;
   below.attach_dy = 600;
   w.rt.add_camera(below);

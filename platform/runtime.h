@@ -102,6 +102,21 @@ struct Camera {
   // the other has followed its target), so two ports can show one continuous picture.
   int attached_to = -1;
   double attach_dx = 0, attach_dy = 0;
+
+  // A camera showing the scene rectangle (x, y, w, h) in a window port.
+  static Camera showing(std::string camera_name, bool shown, double sx, double sy, double sw, double sh,
+                        PortRect in_port, int order = 0) {
+    Camera c;
+    c.name = std::move(camera_name);
+    c.visible = shown;
+    c.x = sx;
+    c.y = sy;
+    c.w = sw;
+    c.h = sh;
+    c.port = in_port;
+    c.draw_order = order;
+    return c;
+  }
 };
 
 // What a type declares. Types are registered once, in a fixed order that decides contact order.

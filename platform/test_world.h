@@ -62,15 +62,7 @@ struct World {
     auto g = std::make_unique<TestGlobals>();
     globals = g.get();
     rt.set_globals(std::move(g));
-    Camera cam;
-    cam.name = "main";
-    cam.visible = true;
-    cam.x = 0;
-    cam.y = 0;
-    cam.w = 640;
-    cam.h = 600;
-    cam.port = {0, 0, 640, 600};
-    rt.add_camera(cam);
+    rt.add_camera(Camera::showing("main", true, 0, 0, 640, 600, {0, 0, 640, 600}));
   }
   ~World() { std::filesystem::remove_all(dir); }
 
@@ -87,18 +79,7 @@ struct World {
     return [this, tag](Runtime&, Instance& self) { log.push_back(tag + std::to_string(self.id)); };
   }
   // A second camera drawn on top: scene (1000, 0)-(1800, 75) in port (0, 0, 640, 60), scale 0.8.
-  static Camera strip_camera() {
-    Camera strip;
-    strip.name = "strip";
-    strip.visible = true;
-    strip.x = 1000;
-    strip.y = 0;
-    strip.w = 800;
-    strip.h = 75;
-    strip.port = {0, 0, 640, 60};
-    strip.draw_order = 1;
-    return strip;
-  }
+  static Camera strip_camera() { return Camera::showing("strip", true, 1000, 0, 800, 75, {0, 0, 640, 60}, 1); }
 };
 
 }  // namespace rt::testing

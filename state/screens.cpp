@@ -39,41 +39,26 @@ void show_menu_screen(rt::Runtime& rt, int k) {
 
 namespace game::state_parts {
 
-namespace {
-// A camera showing a scene rectangle in a window port.
-rt::Camera camera(const char* name, bool visible, double x, double y, double w, double h,
-                  rt::PortRect port, int draw_order = 0) {
-  rt::Camera c;
-  c.name = name;
-  c.visible = visible;
-  c.x = x;
-  c.y = y;
-  c.w = w;
-  c.h = h;
-  c.port = port;
-  c.draw_order = draw_order;
-  return c;
-}
-}  // namespace
-
 void declare_cameras(rt::Runtime& rt) {
   // The six menu screens, one at a time: centred on the anchor, so it shows the screen it stands on.
-  rt::Camera menu = camera("menu_view", true, 0, 0, 640, 600, {0, 0, 640, 600});
+  rt::Camera menu = rt::Camera::showing("menu_view", true, 0, 0, 640, 600, {0, 0, 640, 600});
   menu.follow_type = rt.type_id("object37");
   menu.hborder = 320;
   menu.vborder = 300;
   rt.add_camera(menu);
 
-  const int field = rt.add_camera(camera("field_view", false, 2776, 2310, 640, 400, {0, 100, 640, 400}));
+  const int field =
+      rt.add_camera(rt::Camera::showing("field_view", false, 2776, 2310, 640, 400, {0, 100, 640, 400}));
   // More of the ground under the field camera, so the window is filled: it moves with it.
-  rt::Camera below = camera("field_below", false, 2776, 2710, 640, 100, {0, 500, 640, 100});
+  rt::Camera below =
+      rt::Camera::showing("field_below", false, 2776, 2710, 640, 100, {0, 500, 640, 100});
   below.attached_to = field;
   below.attach_dy = 400;
   rt.add_camera(below);
   // The match strip (the live score, the pace, Run and Loft) above the field, and the user's own
   // runs and balls between the strip and the field.
-  rt.add_camera(camera("strip_view", false, 440, 0, 800, 75, {0, 0, 640, 60}, 1));
-  rt.add_camera(camera("you_view", false, 0, 66, 640, 40, {0, 60, 640, 40}, 1));
+  rt.add_camera(rt::Camera::showing("strip_view", false, 440, 0, 800, 75, {0, 0, 640, 60}, 1));
+  rt.add_camera(rt::Camera::showing("you_view", false, 0, 66, 640, 40, {0, 60, 640, 40}, 1));
 }
 
 void attach_screen_handlers(rt::Runtime& rt) {
