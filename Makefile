@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize bench setup build
+.PHONY: run test test-sanitize bench balance setup build
 
 setup:
 	@bash scripts/setup.sh
@@ -27,3 +27,7 @@ test-sanitize: setup
 
 bench: build
 	./$(BUILD)/bench/cricket_bench
+
+# The balance measure: 1,000 deliveries of each batting habit under fixed seeds (the README's table).
+balance: build
+	SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ./$(BUILD)/balance/cricket_balance
