@@ -22,8 +22,13 @@ struct GameUnderTest {
   rt::TypeId type(const std::string& name) { return runtime->type_id(name); }
   void step(int n = 1) { headless->step(n); }
   void click(double x, double y) { headless->click_at(x, y); }
-  // Writes a PNG of the current picture to the test output folder and returns its path.
+  // The current picture as the window shows it: the frame with the house banners and the
+  // interstitial laid over it.
+  rt::Canvas seen();
+  // Writes a PNG of the current picture (as seen) to the test output folder and returns its path.
   std::string snapshot(const std::string& name);
+  // Writes a picture to the test output folder and returns its path.
+  static std::string save_picture(const rt::Canvas& picture, const std::string& name);
 
   std::string data_dir;  // a temporary folder, removed with the object
   std::unique_ptr<rt::Runtime> runtime;
