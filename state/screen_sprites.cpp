@@ -21,7 +21,7 @@ rt::SpriteDef picture(const std::string& name, int w, int h, std::function<void(
 // Where the "You:" figures stand on screen 0 (y 66 to 106), shown under the field while it is played.
 void you_band(Canvas& c) {
   shade_panel(c, 8, 77, 104, 25, 170);
-  c.text(64, 79, "(", kCream, kScoreFont.name, kScoreFont.size, kScoreFont.bold);
+  c.text(64, 80, "(", kCream, kScoreFont.name, kScoreFont.size, kScoreFont.bold);
 }
 
 // The live score box of the match strip on screen 1 (runs at x 720 to balls at 870 of the scene).
@@ -143,13 +143,20 @@ void paint_title(Canvas& c) {
   art::text_centred(c, 320, 150, "Bat for your country", kCream, 18, true, true);
 }
 
-rt::SpriteDef separator(const std::string& name, int w, int h, double ox, double oy, bool slash) {
-  return art::drawn(name, w, h, ox, oy, [w, h, slash](Canvas& c, int) {
-    if (slash)
-      c.line(w - 1.5, 1, 1.5, h - 1, kCream, 1.6);
-    else
-      c.fill_circle(w / 2.0, h / 2.0, w / 2.0 - 0.2, kCream);
+// The separators of the score figures. Each stands 10 pixels below the top of the figures it sits
+// between (15 for the dot) and is drawn in the gap the score font leaves there, one clear pixel
+// from either side: the slash leans within the 4 columns after three-digit runs, the dot sits on
+// the figures' baseline in the 3 columns before the balls.
+rt::SpriteDef score_slash() {
+  return art::drawn("score_slash", 5, 11, 3, 10, [](Canvas& c, int) {
+    c.line(2.9, 1.2, 0.9, 9.6, kCream, 1.2);
   }, 2);  // the scoreboard draws frame 1
+}
+
+rt::SpriteDef overs_dot() {
+  return art::drawn("overs_dot", 3, 3, 2, 7.5, [](Canvas& c, int) {
+    c.fill_circle(1.5, 1.5, 1.1, kCream);
+  }, 2);
 }
 
 }  // namespace
@@ -173,8 +180,8 @@ void add_screen_sprites(rt::Runtime& rt) {
 
   bank.add(art::label("innings_1", "1st inns", 9, 11200255));
   bank.add(art::label("innings_2", "2nd inns", 9, 11200255));
-  bank.add(separator("score_slash", 6, 14, 4, 7, true));
-  bank.add(separator("overs_dot", 3, 3, 1.5, 1.5, false));
+  bank.add(score_slash());
+  bank.add(overs_dot());
   bank.add(art::blank("nothing", 16, 16));
   bank.add(art::blank("sprite20", 16, 16));
 }

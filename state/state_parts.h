@@ -13,8 +13,9 @@ struct FontChoice {
   int size;
   bool bold;
 };
-// Narrow enough that each number ends before the separator or the next column that follows it.
-inline constexpr FontChoice kScoreFont{"DejaVu Sans Condensed", 11, true};
+// A condensed bold face, small enough that three-digit runs end before the slash and the "of  " of
+// the card rows that follow them, and as tall in its figures as the next size up.
+inline constexpr FontChoice kScoreFont{"DejaVu Sans Condensed", 10, true};
 
 // Sprites and sounds of the menus, screens and start-up.
 void add_menu_sprites(rt::Runtime& rt);
