@@ -1,4 +1,5 @@
-// Every screen readable: the score figures keep clear of each other at three digits.
+// Every screen readable: the score figures keep clear of each other at three digits, nothing is
+// drawn over a number, and the house banners lie only on a screen's own background picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -71,6 +72,72 @@ TEST(Readable, ThreeDigitFiguresKeepClearOfTheirSeparatorsAndNeighbours) {
   for (std::size_t i = 0; i < items.size(); ++i)
     for (std::size_t j = i + 1; j < items.size(); ++j)
       EXPECT_FALSE(items[i].ink.crowds(items[j].ink)) << items[i].what << " and " << items[j].what;
+}
+
+// Which window pixels differ between two pictures.
+std::vector<bool> changed(const rt::Canvas& a, const rt::Canvas& b) {
+  std::vector<bool> out(a.pixels().size());
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = a.pixels()[i] != b.pixels()[i];
+  return out;
+}
+
+// The window pixels that the given instances paint: the picture with them against it without them.
+std::vector<bool> painted_by(GameUnderTest& g, const std::vector<rt::Instance*>& some) {
+  const rt::Canvas with = g.ui().render();
+  std::vector<bool> was;
+  for (rt::Instance* i : some) was.push_back(std::exchange(i->visible, false));
+  const rt::Canvas without = g.ui().render();
+  for (std::size_t k = 0; k < some.size(); ++k) some[k]->visible = was[k];
+  return changed(with, without);
+}
+
+std::vector<rt::Instance*> instances_where(GameUnderTest& g, const std::function<bool(const std::string&)>& pick) {
+  std::vector<rt::Instance*> out;
+  for (const auto& i : g.rt().instances())
+    if (i->alive && pick(g.rt().type_name(i->type))) out.push_back(i.get());
+  return out;
+}
+
+int overlap(const std::vector<bool>& a, const std::vector<bool>& b) {
+  int n = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) n += a[i] && b[i] ? 1 : 0;
+  return n;
+}
+
+// The largest figures of a long match on every card row and total.
+void fill_with_large_figures(GameUnderTest& g) {
+  game::Counters& c = g.c();
+  for (std::size_t k = 0; k < c.batting_card_runs.size(); ++k) {
+    c.batting_card_runs[k] = k % 2 == 0 ? 100 + static_cast<double>(k) * 17 : 8;
+    c.batting_card_balls[k] = k % 3 == 0 ? 188 : 96;
+  }
+  c.bansc_score = c.score_health = 282;
+  c.banwk_score = c.wicket_health = 6;
+  c.banov_score = c.over_health = 49;
+  c.bandel_score = c.del_health = c.ball_score = 5;
+  c.opsc_score = 308;
+  c.opwk_score = 10;
+  c.opov_score = 50;
+  c.opdel_score = 0;
+}
+
+// On the scoreboard of a real match, both elevens on their cards: the totals lines, their bands and
+// every card row's figures leave the name plates whole beside them.
+TEST(Readable, NothingOfTheTotalsLinesLiesOverANamePlate) {
+  GameUnderTest g(3);
+  ASSERT_TRUE(game::testing::start_team_match(g, 50, 3));
+  g.step(20);
+  fill_with_large_figures(g);
+  const auto is = [](const char* type) { return [type](const std::string& t) { return t == type; }; };
+  const auto numbers = painted_by(g, instances_where(g, is("all_variables")));
+  const auto bands_hidden = instances_where(g, is("scrtot"));
+  const auto bands = painted_by(g, bands_hidden);
+  for (rt::Instance* b : bands_hidden) b->visible = false;
+  const auto plates = painted_by(g, instances_where(g, [](const std::string& t) { return t.rfind("pl_", 0) == 0; }));
+  for (rt::Instance* b : bands_hidden) b->visible = true;
+  EXPECT_GT(std::count(plates.begin(), plates.end(), true), 22 * 500) << "both elevens are on the board";
+  EXPECT_EQ(overlap(numbers, plates), 0);
+  EXPECT_EQ(overlap(bands, plates), 0);
 }
 
 }  // namespace
