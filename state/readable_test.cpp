@@ -1,5 +1,5 @@
-// Every screen readable: the score figures keep clear of each other at three digits, nothing is
-// drawn over a number, and the house banners lie only on a screen's own background picture.
+// Every screen readable: the score figures keep clear of each other at three digits, nothing of the
+// totals lines lies over a name plate, and the house banners lie only on a screen's own picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -138,6 +138,52 @@ TEST(Readable, NothingOfTheTotalsLinesLiesOverANamePlate) {
   EXPECT_GT(std::count(plates.begin(), plates.end(), true), 22 * 500) << "both elevens are on the board";
   EXPECT_EQ(overlap(numbers, plates), 0);
   EXPECT_EQ(overlap(bands, plates), 0);
+}
+
+// Pixels of the picture that fall inside any of the areas.
+int inside(const std::vector<bool>& mask, int width, const std::vector<rt::modal::Area>& areas) {
+  int n = 0;
+  for (const rt::modal::Area& a : areas)
+    for (int y = a.y; y < a.y + a.h; ++y)
+      for (int x = a.x; x < a.x + a.w; ++x) n += mask[static_cast<std::size_t>(y * width + x)] ? 1 : 0;
+  return n;
+}
+
+// On every menu screen of a match, panned between two of them and on the field, the banners cover
+// no number, button, label or figure: only the background picture of a screen.
+TEST(Readable, HouseBannersCoverNothingButAScreensOwnPicture) {
+  GameUnderTest g;
+  g.step(111);  // the opening picture is gone
+  const rt::Instance* team = g.first("menu_team");
+  ASSERT_NE(team, nullptr);
+  g.click(team->x, team->y);
+  g.step(1);
+  game::Counters& c = g.c();  // the strip's figures and the user's own, as large as they come
+  c.score_health = c.usc_score = 282;
+  c.wicket_health = 10;
+  c.over_health = 49;
+  c.ball_score = 5;
+  c.udel_score = 240;
+  c.bspeed_score = 12.5;
+  const auto check = [&g](const std::string& where, bool banners_expected) {
+    const auto content = painted_by(g, instances_where(g, [](const std::string& t) {
+      return t != "menu_backdrop" && t != "open_screen";
+    }));
+    const auto areas = rt::modal::banner_areas(g.rt().ads(), g.rt().cameras());
+    EXPECT_EQ(!areas.empty(), banners_expected) << where;
+    EXPECT_EQ(inside(content, g.rt().window_width(), areas), 0) << where;
+  };
+  for (int k = 0; k < 6; ++k) {
+    game::show_menu_screen(g.rt(), k);
+    g.step(1);
+    check("screen " + std::to_string(k), k == 0);
+  }
+  g.first("object37")->x = 400;  // panned from the main menu toward the team choice
+  g.step(1);
+  check("panned", true);
+  game::show_field_view(g.rt());
+  g.step(1);
+  check("field", false);
 }
 
 }  // namespace

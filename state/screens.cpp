@@ -21,7 +21,7 @@ void show_field(rt::Runtime& rt, bool field) {
   rt.camera("strip_view").visible = field;
   rt.camera("you_view").visible = field;
   rt.camera("field_below").visible = field;
-  // The house banners sit over the top of the window; on the field they would hide the pace.
+  // The house banners stand on the main menu; they are kept off while the field is played.
   rt.ads().show_banners(!field);
 }
 }  // namespace
