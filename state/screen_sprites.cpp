@@ -51,14 +51,13 @@ void paint_team_choice(Canvas& c) {
   score_box(c);
   shade_panel(c, 20, 205, 600, 40, 130);  // "Match No:" line
   for (double cx : {150.0, 480.0}) {
-    shade_panel(c, cx - 110, 250, 220, 170, 140);
-    art::rounded_frame(c, cx - 50, 265, 100, 90, 10, rgba(250, 204, 70, 140), 2);
+    shade_panel(c, cx - 110, 248, 220, 172, 140);
+    art::rounded_frame(c, cx - 50, 267, 100, 88, 10, rgba(250, 204, 70, 140), 2);
   }
-  art::text_centred(c, 150, 262, "YOUR TEAM", kGold, 11, true, true);
-  art::text_centred(c, 480, 262, "OPPONENT", kGold, 11, true, true);
-  shade_panel(c, 170, 422, 300, 90, 140);  // overs and the single batsman's arrows
-  art::text_centred(c, 320, 590, "Pick the teams with the arrows, then start the match", kCream, 11,
-                    true, true);
+  // The titles stand clear above the frames round the logos.
+  art::text_centred(c, 150, 257, "YOUR TEAM", kGold, 11, true, true);
+  art::text_centred(c, 480, 257, "OPPONENT", kGold, 11, true, true);
+  shade_panel(c, 170, 422, 300, 32, 140);  // the overs; the single batsman's arrows stand below
 }
 
 // Screen 2: the scoreboard with both cards.
@@ -111,7 +110,7 @@ void paint_squad(Canvas& c) {
   shade_panel(c, 300, 160, 326, 150, 150);
   art::text_centred(c, 360, 198, "RESERVES", kGold, 10, true, true);
   shade_panel(c, 330, 318, 220, 210, 150);
-  art::text_centred(c, 320, 560, "Tap two players to swap them: the first eleven bat in order",
+  art::text_centred(c, 320, 560, "Tap the boxes of two players to swap them: the top eleven bat in order",
                     kCream, 11, true, true);
 }
 
@@ -122,7 +121,7 @@ void paint_world_cup(Canvas& c) {
   grass(c, 230, 600);
   heading(c, 320, 100, "WORLD CUP", 34);
   shade_panel(c, 30, 245, 240, 140, 140);
-  art::text_centred(c, 150, 258, "CHOOSE YOUR TEAM", kGold, 11, true, true);
+  art::text_centred(c, 150, 258, "YOUR TEAM", kGold, 11, true, true);
   shade_panel(c, 380, 398, 160, 34, 160);
   trophy(c, 470, 370, 1.2);
 }
@@ -159,6 +158,17 @@ rt::SpriteDef overs_dot() {
   }, 2);
 }
 
+// A cover over one of the single batsman's arrows on the team choice: the very piece of the screen's
+// picture that lies under it, so that while it stands the arrow is simply not there.
+rt::SpriteDef cover_face(const std::string& name, Point at) {
+  return art::drawn(name, kCoverW, kCoverH, kCoverW / 2.0, kCoverH / 2.0, [at](Canvas& c, int) {
+    Canvas screen(640, 600);
+    paint_team_choice(screen);
+    const double left = at.x - kTeamChoiceLeft - kCoverW / 2.0, top = at.y - kCoverH / 2.0;
+    c.blit(screen, left, top, 0, 0);
+  });
+}
+
 }  // namespace
 
 void add_screen_sprites(rt::Runtime& rt) {
@@ -182,6 +192,8 @@ void add_screen_sprites(rt::Runtime& rt) {
   bank.add(art::label("innings_2", "2nd inns", 9, 11200255));
   bank.add(score_slash());
   bank.add(overs_dot());
+  bank.add(cover_face("cover_face_1", kCover1));
+  bank.add(cover_face("cover_face_2", kCover2));
   bank.add(art::blank("nothing", 16, 16));
   bank.add(art::blank("sprite20", 16, 16));
 }

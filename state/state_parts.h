@@ -41,4 +41,10 @@ void place_menu_instances(rt::Runtime& rt);
 // Where the main menu's buttons stand (the second menu takes the same places).
 struct Point { double x, y; };
 
+// The covers over the single batsman's arrows on the team choice (screen 1, from x 640), the size
+// that hides an arrow's face.
+inline constexpr double kTeamChoiceLeft = 640;
+inline constexpr Point kCover1{880, 490}, kCover2{1040, 490};
+inline constexpr int kCoverW = 132, kCoverH = 36;
+
 }  // namespace game::state_parts
