@@ -8,6 +8,7 @@
 
 #include "platform/modal_art.h"
 #include "platform/text.h"
+#include "state/match_test_support.h"
 #include "state/routines.h"
 #include "state/scoreboard.h"
 #include "state/scripted_batsman.h"
@@ -184,6 +185,105 @@ TEST(Readable, HouseBannersCoverNothingButAScreensOwnPicture) {
   game::show_field_view(g.rt());
   g.step(1);
   check("field", false);
+}
+
+// The pictures of every screen, written to test-output/readable_*.png, from real games: the menus,
+// the set-up screens of a team match, of the single batsman and of the world cup, the squad and the
+// toss with the user's choice, the scoreboard with three-digit figures, the champion, the field in
+// play, the how-to-play panel, a message box and the interstitial.
+TEST(Readable, EveryScreenAsThePlayerSeesIt) {
+  using namespace game::testing;
+  const auto shot = [](GameUnderTest& g, const std::string& name) {
+    g.snapshot("readable_" + name);
+    return g.seen();
+  };
+  {
+    GameUnderTest g;
+    shot(g, "title");
+    g.step(111);
+    shot(g, "main_menu");
+    press(g, "menu_save");
+    g.step();
+    ASSERT_FALSE(g.ui().messages().empty());
+    rt::Canvas box = g.seen();
+    rt::modal::message_box(box, g.ui().messages().back());
+    GameUnderTest::save_picture(box, "readable_message_box");
+    press(g, "menu_opt");
+    g.step(6);
+    shot(g, "second_menu");
+    press(g, "menu_how");
+    g.step();
+    shot(g, "how_to_play");
+  }
+  {
+    GameUnderTest g;
+    g.step(111);
+    enter(g, "menu_team");
+    g.c().score_health = 282;  // the strip's figures as a long match leaves them
+    g.c().wicket_health = 6;
+    g.c().over_health = 49;
+    g.c().ball_score = 5;
+    g.step();
+    shot(g, "team_choice");
+    press_on_screen(g, 1, "lets_play2");
+    g.step();
+    shot(g, "squad_and_toss");
+    toss(g, 3);
+    shot(g, "toss_chosen");
+  }
+  {
+    GameUnderTest g;
+    g.step(111);
+    enter(g, "menu_player");
+    shot(g, "team_choice_single_batsman");
+    press_on_screen(g, 1, "lets_play2");
+    g.step();
+    wait_for_toss(g, 3);
+    press(g, "but_toss");
+    g.step();
+    shot(g, "toss_won");
+  }
+  {
+    GameUnderTest g(3);
+    ASSERT_TRUE(start_team_match(g, 50, 3));
+    g.step(20);
+    fill_with_large_figures(g);
+    shot(g, "scoreboard");
+    game::show_menu_screen(g.rt(), 3);
+    g.step();
+    shot(g, "champion");
+  }
+  {
+    GameUnderTest g(5);
+    g.step(111);  // the opening picture is gone, as it is by the time a player is out on the field
+    ASSERT_TRUE(start_team_match(g, 5, 4));
+    ScriptedBatsman batsman(g, 5);
+    bool on_field = false;
+    for (int i = 0; i < 60 && !on_field; ++i) {
+      batsman.play_match(30);
+      on_field = g.rt().camera("field_view").visible && g.count("ball") > 0;
+    }
+    ASSERT_TRUE(on_field) << "the user bats within the first innings";
+    g.c().usc_score = 188;
+    g.c().udel_score = 240;
+    g.c().score_health = 282;
+    shot(g, "field");
+    const MatchReport end = batsman.play_match(40000);
+    ASSERT_TRUE(end.ended);
+    shot(g, "scoreboard_match_over");
+    press(g, "menu_endplay");
+    g.step();
+    shot(g, "interstitial");
+  }
+  {
+    GameUnderTest g;
+    g.step(111);
+    enter(g, "menu_wc");
+    shot(g, "world_cup");
+    press(g, "menu_wcplay");
+    g.step();
+    shot(g, "team_choice_world_cup");
+  }
 }
 
 }  // namespace
