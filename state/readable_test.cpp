@@ -286,4 +286,49 @@ TEST(Readable, EveryScreenAsThePlayerSeesIt) {
   }
 }
 
+// Window pixels of a scene rectangle as the visible cameras show it, or an empty list when the
+// rectangle is not shown whole and unscaled.
+std::vector<std::uint32_t> scene_block(GameUnderTest& g, const rt::Canvas& c, double x, double y, int w, int h) {
+  double wx = 0, wy = 0, wx1 = 0, wy1 = 0;
+  if (!g.ui().scene_to_window(x, y, wx, wy) || !g.ui().scene_to_window(x + w - 1, y + h - 1, wx1, wy1) ||
+      wx1 - wx != w - 1 || wy1 - wy != h - 1)
+    return {};
+  std::vector<std::uint32_t> out;
+  for (int py = 0; py < h; ++py)
+    for (int px = 0; px < w; ++px)
+      out.push_back(c.pixels()[static_cast<std::size_t>((static_cast<int>(wy) + py) * c.width() + static_cast<int>(wx) + px)]);
+  return out;
+}
+
+// While the field is played the match strip's score and pace read exactly as on the menu screens:
+// the same pixels, not a shrunk copy.
+TEST(Readable, TheStripOnTheFieldIsTheStripOfTheMenusAtFullSize) {
+  GameUnderTest g;
+  g.step(111);
+  game::testing::enter(g, "menu_team");
+  g.c().score_health = 282;
+  g.c().wicket_health = 6;
+  g.c().over_health = 49;
+  g.c().ball_score = 5;
+  g.c().bspeed_score = 95;
+  struct Piece {
+    int screen;
+    double x, y;
+    int w, h;
+  };
+  constexpr Piece kScore{1, 660, 0, 250, 24}, kPace{0, 456, 22, 100, 18};
+  for (const Piece& p : {kScore, kPace}) {
+    game::show_menu_view(g.rt());
+    game::show_menu_screen(g.rt(), p.screen);
+    g.step();
+    const auto on_menu = scene_block(g, g.ui().render(), p.x, p.y, p.w, p.h);
+    game::show_field_view(g.rt());
+    g.step();
+    const auto on_field = scene_block(g, g.ui().render(), p.x, p.y, p.w, p.h);
+    ASSERT_FALSE(on_menu.empty());
+    EXPECT_FALSE(on_field.empty()) << "shown whole and unscaled at " << p.x;
+    EXPECT_TRUE(on_menu == on_field) << "the same picture at " << p.x;
+  }
+}
+
 }  // namespace
