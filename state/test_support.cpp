@@ -27,7 +27,7 @@ std::filesystem::path output_dir() {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) {
-    dir = "/work/main/test-output";
+    dir = std::filesystem::temp_directory_path() / "cricket-test-output";
     std::filesystem::create_directories(dir, ec);
   }
   return dir;
