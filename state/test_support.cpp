@@ -52,6 +52,16 @@ GameUnderTest::~GameUnderTest() {
   std::filesystem::remove_all(data_dir, ec);
 }
 
+void GameUnderTest::bat_on_field() {
+  for (const char* state : {"menu_endplay", "menu_autoplay", "menu_teamautoplay", "menu_play"}) {
+    if (rt::Instance* button = first(state)) {
+      runtime->change_type(*button, type("menu_play"));
+      button->visible = false;
+      return;
+    }
+  }
+}
+
 std::string GameUnderTest::snapshot(const std::string& name) {
   const std::string path = (output_dir() / (name + ".png")).string();
   if (!headless->save_png(path)) throw std::runtime_error("cannot write " + path);
