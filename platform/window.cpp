@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/canvas.h"
+#include "platform/frame_clock.h"
 #include "platform/modal_art.h"
 #include "platform/sdl_audio.h"
 
@@ -97,24 +98,23 @@ class Window : public FrontEnd {
   int run() {
     FrontEnd* previous = rt_.front_end();
     rt_.set_front_end(this);
+    // The sounds are made on a worker and start as they arrive, the ones already playing first.
     if (audio_.open()) rt_.sound().attach(&audio_);
     rt_.browser().set_enabled(true);
     set_caption(rt_.caption());
 
     const double step_ms = 1000.0 / std::max(1, opt_.frames_per_second);
-    const bool unthrottled = opt_.max_frames > 0;  // smoke runs go as fast as they can
-    double next = now_ms();
+    const bool unthrottled = opt_.max_frames > 0 && !opt_.keep_pace;  // smoke runs go as fast as they can
+    FrameClock clock(step_ms, now_ms());
     int frames = 0;
     while (!quit_ && !rt_.ended()) {
       pump();
       if (quit_) break;
       const double now = now_ms();
-      if (!unthrottled && now < next) {
-        SDL_Delay(static_cast<Uint32>(std::clamp(next - now, 1.0, step_ms)));
+      if (!unthrottled && !clock.due(now)) {
+        SDL_Delay(static_cast<Uint32>(std::clamp(clock.wait_ms(now), 1.0, step_ms)));
         continue;
       }
-      next += step_ms;
-      if (now - next > 5 * step_ms) next = now;  // fell far behind (a stall): don't race to catch up
       run_frame();
       ++frames;
       if (opt_.max_frames > 0 && frames >= opt_.max_frames) break;
@@ -203,6 +203,11 @@ class Window : public FrontEnd {
     overlay_ads(canvas_);
     present(canvas_);
     shown_.pixels() = canvas_.pixels();
+    tick_audio();
+  }
+
+  void tick_audio() {
+    rt_.sound().deliver();
     audio_.tick();
   }
 
@@ -332,7 +337,7 @@ class Window : public FrontEnd {
       picture.pixels() = backdrop.pixels();
       draw(picture);
       present(picture);
-      audio_.tick();
+      tick_audio();
       SDL_Event e;
       while (!done && SDL_PollEvent(&e)) {
         track(e, true);

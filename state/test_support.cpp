@@ -54,6 +54,16 @@ GameUnderTest::~GameUnderTest() {
   std::filesystem::remove_all(data_dir, ec);
 }
 
+void GameUnderTest::bat_on_field() {
+  for (const char* state : {"menu_endplay", "menu_autoplay", "menu_teamautoplay", "menu_play"}) {
+    if (rt::Instance* button = first(state)) {
+      runtime->change_type(*button, type("menu_play"));
+      button->visible = false;
+      return;
+    }
+  }
+}
+
 rt::Canvas GameUnderTest::seen() {
   rt::Canvas picture = headless->render();
   rt::modal::overlay_ads(picture, *runtime);
