@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "state/game.h"
+#include "teams/routines.h"
 
 namespace game::testing {
 
@@ -60,6 +61,13 @@ void GameUnderTest::bat_on_field() {
       return;
     }
   }
+}
+
+void GameUnderTest::put_sides(const std::string& us_logo, const std::string& com_logo) {
+  clear_slot(*runtime, kUsSlot);
+  clear_slot(*runtime, kComSlot);
+  if (!us_logo.empty()) runtime->create(us_logo, kUsSlot.x, kUsSlot.y);
+  if (!com_logo.empty()) runtime->create(com_logo, kComSlot.x, kComSlot.y);
 }
 
 std::string GameUnderTest::snapshot(const std::string& name) {
