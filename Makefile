@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize test-release bench setup build
+.PHONY: run test test-sanitize test-release bench perf setup build
 
 setup:
 	@bash scripts/setup.sh
@@ -34,3 +34,8 @@ test-release: setup
 
 bench: build
 	./$(BUILD)/bench/cricket_bench
+
+# The performance figures of the README's table: instructions counted by callgrind (needs valgrind),
+# times with their spread, peak memory. Run by hand; it takes a few minutes.
+perf: build
+	bash scripts/perf.sh $(BUILD)

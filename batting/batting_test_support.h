@@ -22,6 +22,7 @@ struct BattingGame : GameUnderTest {
     rt().create("new_lg", kComSlotX, kSlotY);
     c().plrstl_score = 1;
     c().plrbat_score = 10;
+    bat_on_field();
   }
 
   rt::Instance& batsman() { return *first("batsman"); }

@@ -28,6 +28,7 @@ struct FieldGame : GameUnderTest {
       first("ball_marker")->hspeed = 6;  // what the two-player entry does
     }
     rt().destroy_all(type("open_screen"));  // the opening picture, gone after 110 frames anyway
+    bat_on_field();
     show_field_view(rt());
     step();
   }

@@ -27,7 +27,7 @@ std::filesystem::path output_dir() {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) {
-    dir = "/work/main/test-output";
+    dir = std::filesystem::temp_directory_path() / "cricket-test-output";
     std::filesystem::create_directories(dir, ec);
   }
   return dir;
@@ -50,6 +50,16 @@ GameUnderTest::~GameUnderTest() {
   runtime.reset();
   std::error_code ec;
   std::filesystem::remove_all(data_dir, ec);
+}
+
+void GameUnderTest::bat_on_field() {
+  for (const char* state : {"menu_endplay", "menu_autoplay", "menu_teamautoplay", "menu_play"}) {
+    if (rt::Instance* button = first(state)) {
+      runtime->change_type(*button, type("menu_play"));
+      button->visible = false;
+      return;
+    }
+  }
 }
 
 std::string GameUnderTest::snapshot(const std::string& name) {

@@ -22,6 +22,9 @@ struct GameUnderTest {
   rt::TypeId type(const std::string& name) { return runtime->type_id(name); }
   void step(int n = 1) { headless->step(n); }
   void click(double x, double y) { headless->click_at(x, y); }
+  // The action button in menu_play and hidden: the user's side bats on the field, as after the
+  // play press, so that a next-delivery button takes presses.
+  void bat_on_field();
   // Writes a PNG of the current picture to the test output folder and returns its path.
   std::string snapshot(const std::string& name);
 
