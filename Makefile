@@ -25,11 +25,12 @@ test-sanitize: setup
 	cd $(BUILD)-sanitize && LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# The tests again in a Release build, as a user builds it.
+# The tests again in a Release build, as a user builds it, then its install into a temporary prefix.
 test-release: setup
 	cmake -S . -B $(BUILD)-release -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build $(BUILD)-release -j $(JOBS)
 	cd $(BUILD)-release && ctest --output-on-failure -j $(JOBS)
+	bash scripts/install_test.sh $(BUILD)-release
 
 bench: build
 	./$(BUILD)/bench/cricket_bench

@@ -79,12 +79,18 @@ class Window : public FrontEnd {
 
   bool open() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The picture is drawn in software already, so it is presented through SDL's software renderer
+    // straight to the window's framebuffer: an OpenGL renderer would load a GL stack (tens of
+    // megabytes, a software one where there is no GPU) only to scale one picture. The framebuffer
+    // hint keeps SDL from loading GL even to probe for it. Either is still SDL_RENDER_DRIVER's or
+    // SDL_FRAMEBUFFER_ACCELERATION's to override from the environment.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const int scale = std::max(1, opt_.scale);
     win_ = SDL_CreateWindow(opt_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w_ * scale,
                             h_ * scale, SDL_WINDOW_RESIZABLE);
     if (!win_) return false;
-    ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED);
-    if (!ren_) ren_ = SDL_CreateRenderer(win_, -1, 0);
+    ren_ = SDL_CreateRenderer(win_, -1, 0);
     if (!ren_) return false;
     // A logical size keeps the picture's shape (black bars fill the rest) and maps the mouse
     // back into logical coordinates.

@@ -8,6 +8,7 @@
 #include "platform/runtime.h"
 #include "state/routines.h"
 #include "state/state_parts.h"
+#include "teams/routines.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ struct MenuIds {
   rt::TypeId menu_team, menu_player, menu_multiplayer, menu_wc, menu_opt, menu_save, menu_load;
   rt::TypeId menu_how, menu_exit, menu_save2, object178, object201, info, object63, faceb_logo;
   rt::TypeId lets_play1, cover1, cover2, object46, object82;
-  rt::TypeId ball_speed, ball_marker, ban_lg, eng_lg;
+  rt::TypeId ball_speed, ball_marker, ban_lg;
   // The world-cup entry's objects.
   rt::TypeId teamsel, pos_user, wc_sign, wc_ser, wc_sel;
   std::optional<rt::TypeId> group_sign;
@@ -53,7 +54,6 @@ MenuIds look_up_ids(rt::Runtime& rt) {
   m.ball_speed = rt.type_id("ball_speed");
   m.ball_marker = rt.type_id("ball_marker");
   m.ban_lg = rt.type_id("ban_lg");
-  m.eng_lg = rt.type_id("eng_lg");
   m.teamsel = rt.type_id("teamsel");
   m.pos_user = rt.type_id("pos_user");
   m.wc_sign = rt.type_id("wc_sign");
@@ -102,6 +102,10 @@ void show_outcome(rt::Runtime& rt, const std::string& problem, const char* succe
 }
 
 void world_cup_entry(rt::Runtime& rt, const MenuIds& m) {
+  // The world-cup choice is the only logo while the user picks it, so that its pickers visit every
+  // team: the stage press puts the sides of each match on the slots.
+  clear_slot(rt, kUsSlot);
+  clear_slot(rt, kComSlot);
   if (m.sprite742) rt.for_each(m.teamsel, [&](rt::Instance& h) { h.show(*m.sprite742, 0, 1); });
   rt.create(m.pos_user, 920, 784);
   if (m.group_sign) rt.create(*m.group_sign, 970, 182);
@@ -151,24 +155,19 @@ void attach_menu_handlers(rt::Runtime& rt) {
   rt.on_create(m->menu_player, start_music);
   rt.on_create(m->menu_wc, start_music);
 
-  // The default sides on the user's and the computer's slots. Every match needs a team on both,
-  // so the single-batsman and two-player entries put them there too; the pickers change them.
-  const auto default_sides = [m](rt::Runtime& r) {
-    r.create(m->ban_lg, 790, 310);
-    r.create(m->eng_lg, 1120, 310);
-  };
-  rt.on_held(m->menu_team, [m, default_sides](rt::Runtime& r, rt::Instance&) {
-    default_sides(r);
+  // The team match puts the default sides on the user's and the computer's slots, one logo each
+  // in place of what stood there. The scene placed the same pair, which the single-batsman and
+  // two-player games find there.
+  rt.on_held(m->menu_team, [](rt::Runtime& r, rt::Instance&) {
+    put_default_sides(r);
     enter_play(r, true, 1, false);
   });
-  rt.on_held(m->menu_player, [m, default_sides](rt::Runtime& r, rt::Instance&) {
-    default_sides(r);
+  rt.on_held(m->menu_player, [m](rt::Runtime& r, rt::Instance&) {
     r.destroy_all(m->cover1);
     r.destroy_all(m->cover2);
     enter_play(r, false, 1, true);
   });
-  rt.on_held(m->menu_multiplayer, [m, default_sides](rt::Runtime& r, rt::Instance&) {
-    default_sides(r);
+  rt.on_held(m->menu_multiplayer, [m](rt::Runtime& r, rt::Instance&) {
     r.for_each(m->ball_marker, [](rt::Instance& aim) {
       aim.hspeed = 6;
       aim.vspeed = 0;

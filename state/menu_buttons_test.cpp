@@ -69,16 +69,26 @@ TEST(MenuEntries, TwoPlayersMakesNoModeMarker) {
   EXPECT_EQ(anchor_x(g), 960);
 }
 
-// A match needs a side on each slot, so every entry that leads to the team choice puts the default
-// pair there once.
-TEST(MenuEntries, SingleBatsmanAndTwoPlayersStartWithTheDefaultSides) {
-  for (const double entry_y : {kPlayerY, kMultiY}) {
+// A match needs a side on each slot: the scene places the default pair, which the single-batsman
+// and two-player entries find there and create none of their own.
+TEST(MenuEntries, EveryMatchEntryFindsTheDefaultSidesOnTheSlots) {
+  for (const double entry_y : {kTeamY, kPlayerY, kMultiY}) {
     GameUnderTest g;
+    rt::Instance* ban = g.rt().instance_at(g.type("ban_lg"), 790, 310);
+    rt::Instance* eng = g.rt().instance_at(g.type("eng_lg"), 1120, 310);
+    ASSERT_NE(ban, nullptr) << "at start-up";
+    ASSERT_NE(eng, nullptr);
+    const std::int64_t ban_id = ban->id, eng_id = eng->id;
     g.click(kTeamX, entry_y);
+    EXPECT_EQ(anchor_x(g), 960);
     EXPECT_EQ(g.count("ban_lg"), 1);
     EXPECT_EQ(g.count("eng_lg"), 1);
-    EXPECT_NE(g.rt().instance_at(g.type("ban_lg"), 790, 310), nullptr);
-    EXPECT_NE(g.rt().instance_at(g.type("eng_lg"), 1120, 310), nullptr);
+    ASSERT_NE(g.rt().instance_at(g.type("ban_lg"), 790, 310), nullptr);
+    ASSERT_NE(g.rt().instance_at(g.type("eng_lg"), 1120, 310), nullptr);
+    if (entry_y != kTeamY) {
+      EXPECT_EQ(g.rt().instance_at(g.type("ban_lg"), 790, 310)->id, ban_id) << "no logo created";
+      EXPECT_EQ(g.rt().instance_at(g.type("eng_lg"), 1120, 310)->id, eng_id);
+    }
   }
 }
 
@@ -90,6 +100,12 @@ TEST(MenuEntries, WorldCupMarksTeamPlayAndShowsTheWorldCupScreen) {
   EXPECT_EQ(g.count("object82"), 1);
   EXPECT_NE(g.rt().instance_at(g.type("ban_lg"), 3350, 310), nullptr);
   EXPECT_EQ(anchor_x(g), 3520);
+  // The world-cup choice is the only logo, so that its pickers visit every team; the stage press
+  // puts each match's sides on the match slots.
+  EXPECT_EQ(g.count("ban_lg"), 1);
+  EXPECT_EQ(g.count("eng_lg"), 0);
+  g.click(3425, 310);  // the next team: eng, held by no slot now
+  EXPECT_NE(g.rt().instance_at(g.type("eng_lg"), 3350, 310), nullptr);
 }
 
 TEST(MenuFaces, HoverFacesFollowThePointer) {

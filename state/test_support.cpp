@@ -9,6 +9,7 @@
 
 #include "platform/modal_art.h"
 #include "state/game.h"
+#include "teams/routines.h"
 
 namespace game::testing {
 
@@ -62,6 +63,13 @@ void GameUnderTest::bat_on_field() {
       return;
     }
   }
+}
+
+void GameUnderTest::put_sides(const std::string& us_logo, const std::string& com_logo) {
+  clear_slot(*runtime, kUsSlot);
+  clear_slot(*runtime, kComSlot);
+  if (!us_logo.empty()) runtime->create(us_logo, kUsSlot.x, kUsSlot.y);
+  if (!com_logo.empty()) runtime->create(com_logo, kComSlot.x, kComSlot.y);
 }
 
 rt::Canvas GameUnderTest::seen() {
