@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize bench setup build
+.PHONY: run test test-sanitize test-release bench perf setup build
 
 setup:
 	@bash scripts/setup.sh
@@ -25,5 +25,17 @@ test-sanitize: setup
 	cd $(BUILD)-sanitize && LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# The tests again in a Release build, as a user builds it, then its install into a temporary prefix.
+test-release: setup
+	cmake -S . -B $(BUILD)-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(BUILD)-release -j $(JOBS)
+	cd $(BUILD)-release && ctest --output-on-failure -j $(JOBS)
+	bash scripts/install_test.sh $(BUILD)-release
+
 bench: build
 	./$(BUILD)/bench/cricket_bench
+
+# The performance figures of the README's table: instructions counted by callgrind (needs valgrind),
+# times with their spread, peak memory. Run by hand; it takes a few minutes.
+perf: build
+	bash scripts/perf.sh $(BUILD)

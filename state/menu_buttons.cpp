@@ -274,8 +274,8 @@ void place_menu_instances(rt::Runtime& rt) {
   // Champion's screen (screen 3): the way from the title back to a new game.
   rt.create("object178", 2240, 575);
   // Team choice (screen 1): the takeover-wicket arrows are for the single-batsman game only.
-  rt.create("cover1", 880, 490);
-  rt.create("cover2", 1040, 490);
+  rt.create("cover1", kCover1.x, kCover1.y);
+  rt.create("cover2", kCover2.x, kCover2.y);
 }
 
 }  // namespace state_parts

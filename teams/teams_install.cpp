@@ -55,7 +55,7 @@ constexpr TypeRow kCardTypes[] = {
     {"scrplr", L::kCardRow, kRowDepth, true},
     {"sel_str", L::kCardRowStriker, kRowDepth, true},
     {"sel_strno", L::kCardRowNonStriker, kRowDepth, true},
-    {"scrtot", L::kCardTotal, kRowDepth, true},
+    {"scrtot", L::kCardTotal, kLabelDepth, true},  // its band over anything beside it
     {"strike", L::kStrikeMarker, kMarkerDepth, true},
     {"non_strike", L::kNonStrikeMarker, kMarkerDepth, true},
 };
