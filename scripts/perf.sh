@@ -53,7 +53,7 @@ printf '| instructions a frame, start-up scene | %s |\n' "$(k "$startup")"
 printf '| instructions a frame with a ball in play (only such frames counted) | %s |\n' "$(k "$in_play")"
 printf '| instructions for one rendered 640 x 600 frame | %s (%s ms, %s to %s); %sx a plain std::fill of the buffer (%s ms; %s to %s) |\n' \
   "$(m "$render")" "$r_med" "$r_lo" "$r_hi" "$q_med" "$f_med" "$q_lo" "$q_hi"
-# (the window's rows go here: exec to first drawn frame, peak RSS of the window)
+bash "$(dirname "$0")/perf_window.sh" "$build"  # the window's rows, in a real window under Xvfb
 printf '| headless, drawing every frame: peak RSS after one five-over match / added by a second | %s MB / %s MB |\n' \
   "$rss1" "$rss2"
 for n in 100 400 1600; do

@@ -116,6 +116,29 @@ void world_cup_entry(rt::Runtime& rt, const MenuIds& m) {
   enter_play(rt, true, 5, false);
 }
 
+// Whether an open how-to-play panel lies over the button.
+bool under_panel(rt::Runtime& rt, const rt::Instance& button, rt::TypeId info) {
+  for (rt::Instance* panel : rt.all(info))
+    if (rt.overlaps(*panel, button)) return true;
+  return false;
+}
+
+// The open how-to-play panel covers the main menu: a click on its text must not start a game,
+// save, or end the game through a button hidden under it. Only the panel's own close button acts.
+void let_the_panel_cover_the_menu(rt::Runtime& rt, const MenuIds& m) {
+  for (rt::TypeId t : {m.menu_team, m.menu_player, m.menu_multiplayer, m.menu_wc, m.menu_opt,
+                       m.menu_save, m.menu_load, m.menu_how, m.menu_exit, m.object178, m.object63,
+                       m.faceb_logo}) {
+    rt::TypeDef& def = rt.type(t);
+    for (rt::Handler* handler : {&def.on_pressed, &def.on_held}) {
+      if (!*handler) continue;
+      *handler = [acts = *handler, info = m.info](rt::Runtime& r, rt::Instance& self) {
+        if (!under_panel(r, self, info)) acts(r, self);
+      };
+    }
+  }
+}
+
 // A button whose face follows the pointer.
 void hover_faces(rt::Runtime& rt, rt::TypeId t, rt::SpriteId over, rt::SpriteId away) {
   rt.on_enter(t, [over](rt::Runtime&, rt::Instance& self) { self.sprite = over; });
@@ -228,6 +251,8 @@ void attach_menu_handlers(rt::Runtime& rt) {
     stop_music(r);
     r.restart();
   });
+
+  let_the_panel_cover_the_menu(rt, *m);
 }
 
 void place_menu_instances(rt::Runtime& rt) {
@@ -239,8 +264,10 @@ void place_menu_instances(rt::Runtime& rt) {
   rt.create("menu_opt", 180, 445);
   rt.create("menu_save", 320, 445);
   rt.create("menu_exit", 460, 445);
+  // The two link buttons side by side in the bottom-left corner, clear of the how-to-play panel's
+  // close button in the other corner.
   rt.create("faceb_logo", 70, 555);
-  rt.create("object63", 570, 555);
+  rt.create("object63", 200, 555);
   // Scoreboard (screen 2): back to the field and quit the match, beside the action button.
   rt.create("lets_play1", 1370, 540);
   rt.create("menu_save2", 1525, 540);
