@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize test-release bench perf setup build
+.PHONY: run test test-sanitize test-release bench perf balance setup build
 
 setup:
 	@bash scripts/setup.sh
@@ -39,3 +39,7 @@ bench: build
 # times with their spread, peak memory. Run by hand; it takes a few minutes.
 perf: build
 	bash scripts/perf.sh $(BUILD)
+
+# The balance measure: 1,000 deliveries of each batting habit under fixed seeds (the README's table).
+balance: build
+	SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ./$(BUILD)/balance/cricket_balance

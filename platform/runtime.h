@@ -180,6 +180,8 @@ class GlobalState {
  public:
   virtual ~GlobalState() = default;
   virtual void to_json(nlohmann::json& out) const = 0;
+  // What in the data does not fit (for the player's message), or an empty string when it all does.
+  virtual std::string misfit(const nlohmann::json& in) const = 0;
   // Returns false (and changes nothing) when the data does not fit.
   virtual bool from_json(const nlohmann::json& in) = 0;
   virtual void reset() = 0;
@@ -350,11 +352,12 @@ class Runtime {
   void set_profile_url(std::string u) { profile_url_ = std::move(u); }
   const std::string& profile_url() const { return profile_url_; }
 
-  // Writes the whole state to "savegame" in the data folder (temporary file, then rename).
-  // Returns an empty string on success or a message saying what went wrong.
+  // Writes the whole state to "savegame" in the data folder (temporary file, then rename), sealed
+  // with its digest. A state that would not load again is not written. Returns an empty string on
+  // success or a message saying what went wrong.
   std::string save_game();
-  // Reads "savegame". On any problem returns a message and changes nothing. On success the world is
-  // replaced at once and the rest of the frame is skipped.
+  // Reads "savegame". On any problem (missing, not a file, damaged, out of range) returns a message
+  // and changes nothing. On success the world is replaced at once and the rest of the frame is skipped.
   std::string load_game();
   // Whole-state snapshot as JSON (save_game writes exactly this).
   nlohmann::json snapshot() const;
@@ -376,6 +379,11 @@ class Runtime {
  private:
   struct Impl;
   friend struct Impl;
+
+  // A saved state read and checked in full, not yet put in place (save.cpp).
+  struct Staged;
+  std::string stage(const nlohmann::json& j, Staged& out) const;  // empty when it all fits
+  void commit(Staged& staged);
 
   // A borrowed, reused copy of a type's instance list (for_each may nest).
   class ScratchList {

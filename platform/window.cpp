@@ -217,10 +217,7 @@ class Window : public FrontEnd {
     audio_.tick();
   }
 
-  void overlay_ads(Canvas& c) {
-    if (rt_.ads().banners_shown()) modal::ad_banners(c, rt_.ads());
-    if (rt_.ads().interstitial_showing()) modal::interstitial(c);
-  }
+  void overlay_ads(Canvas& c) { modal::overlay_ads(c, rt_); }
 
   void present(const Canvas& c) {
     SDL_UpdateTexture(tex_, nullptr, c.pixels().data(), c.width() * 4);

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <string>
 
 #include "delivery/routines.h"
 #include "state/counters_visit.h"
 #include "state/match_test_support.h"
+#include "state/scripted_batsman.h"
 
 namespace game::testing {
 namespace {
@@ -213,6 +215,54 @@ TEST(DecidedInnings, ATapInTheFrameTheChaseIsWonBowlsNothing) {
   EXPECT_EQ(bowler->x, 3060);
   EXPECT_EQ(bowler->y, 2700);
 }
+
+// Whole world-cup matches on the field, by the scripted batsman, with a player who goes back to
+// the field and taps now and then once his side's innings is over: the figures stay within a
+// match and the match end counts the points of the match as it was decided.
+class WorldCupMatchOnTheField : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(WorldCupMatchOnTheField, ScoresItsRealResult) {
+  const std::uint64_t seed = GetParam();
+  GameUnderTest g(seed);
+  enter(g, "menu_wc");
+  press(g, "menu_wcplay");  // ban's first group match
+  g.step();
+  press(g, "lets_play2");
+  g.step();
+  toss(g, static_cast<int>(seed % 4) + 1, seed % 2 == 0);
+  done(g);
+
+  ScriptedBatsman batsman(g, seed);
+  std::mt19937_64 rng(seed);
+  MatchReport r;
+  for (int turn = 0; turn < 40000 && !r.ended; ++turn) {
+    r = batsman.play_match(1);
+    ASSERT_FALSE(r.stuck);
+    if (!user_bats_on_field(g.rt()) && std::uniform_int_distribution<int>(0, 49)(rng) == 0) {
+      g.ui().tap_key(rt::Key::D);
+      const rt::Camera& view = g.rt().camera("field_view");
+      g.click(view.x + 560, view.y + 340);
+      g.step(30);
+      g.ui().tap_key(rt::Key::S);
+    }
+    expect_within_a_match(g);
+    if (HasFailure()) return;
+  }
+  ASSERT_TRUE(r.ended) << button_state(g);
+  bat_on_regardless(g);
+  const Counters& c = g.c();
+  EXPECT_TRUE(c.banov_score == c.ovsel_score || c.banwk_score == 10 || c.bansc_score > c.opsc_score);
+  EXPECT_TRUE(c.opov_score == c.ovsel_score || c.opwk_score == 10 || c.opsc_score > c.bansc_score);
+  const double won = c.bansc_score > c.opsc_score ? 2 : 0;
+  g.step();
+  press_button(g);  // the match end, back to the world-cup screen
+  g.step(6);
+  EXPECT_EQ(g.first("object37")->x, 320 + 640 * 5);
+  bat_on_regardless(g);
+  EXPECT_EQ(g.c().banpo_score, won);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WorldCupMatchOnTheField, ::testing::Values(81u, 82u, 83u, 84u));
 
 // Within an innings the button that the over's last ball left still bowls after the scoreboard,
 // and while the partner has the strike the waiting button holds until the strike comes back.

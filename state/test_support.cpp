@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/modal_art.h"
 #include "state/game.h"
+#include "teams/routines.h"
 
 namespace game::testing {
 
@@ -21,7 +23,8 @@ std::string make_temp_dir() {
   return std::string(buf.data());
 }
 
-// Pictures go to test-output/ in the folder the tests run in (the build folder under CTest).
+// Pictures go to test-output/ in the folder the tests run in (the build folder under CTest), or to
+// the temporary folder where that one cannot be written.
 std::filesystem::path output_dir() {
   std::filesystem::path dir = std::filesystem::current_path() / "test-output";
   std::error_code ec;
@@ -62,9 +65,24 @@ void GameUnderTest::bat_on_field() {
   }
 }
 
-std::string GameUnderTest::snapshot(const std::string& name) {
+void GameUnderTest::put_sides(const std::string& us_logo, const std::string& com_logo) {
+  clear_slot(*runtime, kUsSlot);
+  clear_slot(*runtime, kComSlot);
+  if (!us_logo.empty()) runtime->create(us_logo, kUsSlot.x, kUsSlot.y);
+  if (!com_logo.empty()) runtime->create(com_logo, kComSlot.x, kComSlot.y);
+}
+
+rt::Canvas GameUnderTest::seen() {
+  rt::Canvas picture = headless->render();
+  rt::modal::overlay_ads(picture, *runtime);
+  return picture;
+}
+
+std::string GameUnderTest::snapshot(const std::string& name) { return save_picture(seen(), name); }
+
+std::string GameUnderTest::save_picture(const rt::Canvas& picture, const std::string& name) {
   const std::string path = (output_dir() / (name + ".png")).string();
-  if (!headless->save_png(path)) throw std::runtime_error("cannot write " + path);
+  if (!picture.save_png(path)) throw std::runtime_error("cannot write " + path);
   return path;
 }
 
