@@ -21,10 +21,14 @@ class TestGlobals : public GlobalState {
   double a = 0, b = 0;
   int resets = 0;
   void to_json(nlohmann::json& out) const override { out = {{"a", a}, {"b", b}}; }
-  bool from_json(const nlohmann::json& in) override {
+  std::string misfit(const nlohmann::json& in) const override {
     if (!in.is_object() || !in.contains("a") || !in.contains("b") || !in["a"].is_number() ||
         !in["b"].is_number())
-      return false;
+      return "the counters a and b are not numbers";
+    return "";
+  }
+  bool from_json(const nlohmann::json& in) override {
+    if (!misfit(in).empty()) return false;
     a = in["a"].get<double>();
     b = in["b"].get<double>();
     return true;

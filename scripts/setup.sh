@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libfontconfig-dev fontconfig fonts-dejavu-core fonts-dejavu-extra
+  desktop-file-utils libssl-dev
 )
 
 missing=()
@@ -24,7 +25,7 @@ fi
 if ! command -v apt-get >/dev/null 2>&1; then
   echo "setup: these packages are missing and this is not a Debian-like system: ${missing[*]}" >&2
   echo "setup: install SDL2, SDL2_ttf, SDL2_mixer, SDL2_image, nlohmann-json, GoogleTest," >&2
-  echo "setup: Google Benchmark, fontconfig and a TrueType font by hand, then run again." >&2
+  echo "setup: Google Benchmark, fontconfig, OpenSSL's libcrypto and a TrueType font by hand, then run again." >&2
   exit 1
 fi
 

@@ -1,7 +1,7 @@
-// Saving and loading the counters: one JSON object, every counter under its own name.
+// Saving and loading the counters: one JSON object, every counter under its own name, each read
+// back only when it is within the range a game can give it.
 #include "state/counters.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -18,27 +18,26 @@ void Counters::to_json(nlohmann::json& out) const {
   });
 }
 
-bool Counters::from_json(const nlohmann::json& in) {
-  if (!in.is_object()) return false;
-  // Read into a copy first: a missing or non-numeric counter refuses the whole set.
-  Counters loaded = *this;
-  bool fits = true;
-  loaded.visit([&](const std::string& name, double& value) {
-    if (!fits) return;
+std::string Counters::misfit(const nlohmann::json& in) const {
+  if (!in.is_object()) return "its counters are damaged";
+  std::string why;
+  const_cast<Counters*>(this)->visit_ranged([&](const std::string& name, double&, const CounterRange& range) {
+    if (!why.empty()) return;
     const auto it = in.find(name);
-    if (it == in.end() || !it->is_number()) {
-      fits = false;
-      return;
+    if (it == in.end()) {
+      why = "the counter " + name + " is missing";
+    } else if (!it->is_number()) {
+      why = "the counter " + name + " is not a number";
+    } else if (!range.holds(it->get<double>())) {
+      why = "the counter " + name + " is out of range";
     }
-    const double v = it->get<double>();
-    if (!std::isfinite(v)) {
-      fits = false;
-      return;
-    }
-    value = v;
   });
-  if (!fits) return false;
-  *this = loaded;
+  return why;
+}
+
+bool Counters::from_json(const nlohmann::json& in) {
+  if (!misfit(in).empty()) return false;
+  visit([&in](const std::string& name, double& value) { value = in[name].get<double>(); });
   return true;
 }
 

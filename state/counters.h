@@ -8,6 +8,8 @@
 
 namespace game {
 
+struct CounterRange;
+
 struct Counters final : rt::GlobalState {
   // field_counters: the innings being played on the field
   double score_health = 0, wicket_health = 0, over_health = 0;
@@ -35,11 +37,15 @@ struct Counters final : rt::GlobalState {
   double uyt_score = 0;
 
   void to_json(nlohmann::json& out) const override;
+  // A counter that is missing, not a number or outside the range a game can give it does not fit.
+  std::string misfit(const nlohmann::json& in) const override;
   bool from_json(const nlohmann::json& in) override;
   void reset() override { *this = Counters{}; }
 
   // Calls f(name, value&) for every counter, the card rows as pl1_score .. and plb1_score ...
+  // (counters_visit.h), and with the counter's range as well.
   template <class F> void visit(F&& f);
+  template <class F> void visit_ranged(F&& f);
 };
 
 // The counters of a runtime that runs this game.
