@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize build-sanitize bench soak soak-sanitize setup build
+.PHONY: run test test-sanitize build-sanitize test-release bench perf balance soak soak-sanitize setup build
 
 setup:
 	@bash scripts/setup.sh
@@ -41,5 +41,21 @@ soak-sanitize: build-sanitize
 	$(SANITIZE_ENV) ./$(BUILD)-sanitize/soak/cricket_soak --frames $(SANITIZE_SOAK_FRAMES) \
 	  --seeds $(SANITIZE_SOAK_SEEDS) --jobs $(SOAK_JOBS)
 
+# The tests again in a Release build, as a user builds it, then its install into a temporary prefix.
+test-release: setup
+	cmake -S . -B $(BUILD)-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(BUILD)-release -j $(JOBS)
+	cd $(BUILD)-release && ctest --output-on-failure -j $(JOBS)
+	bash scripts/install_test.sh $(BUILD)-release
+
 bench: build
 	./$(BUILD)/bench/cricket_bench
+
+# The performance figures of the README's table: instructions counted by callgrind (needs valgrind),
+# times with their spread, peak memory. Run by hand; it takes a few minutes.
+perf: build
+	bash scripts/perf.sh $(BUILD)
+
+# The balance measure: 1,000 deliveries of each batting habit under fixed seeds (the README's table).
+balance: build
+	SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ./$(BUILD)/balance/cricket_balance

@@ -13,15 +13,13 @@
 
 namespace game::testing {
 
-inline constexpr double kUserSlotX = 790, kComSlotX = 1120, kSlotY = 310;
-
 struct BattingGame : GameUnderTest {
   // The user's side is aus (yellow), the computer's new (grey); a right-hander of rating 10 bats.
   BattingGame() {
-    rt().create("aus_lg", kUserSlotX, kSlotY);
-    rt().create("new_lg", kComSlotX, kSlotY);
+    put_sides("aus_lg", "new_lg");
     c().plrstl_score = 1;
     c().plrbat_score = 10;
+    bat_on_field();
   }
 
   rt::Instance& batsman() { return *first("batsman"); }

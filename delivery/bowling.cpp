@@ -20,8 +20,10 @@ namespace {
 bool near(double v, double target) { return std::abs(v - target) < 1e-9; }
 
 // The next-delivery button, pressed: the Run button and tap pad of the last ball go, the Loft
-// button comes up, and the button becomes the bowl request where it stands.
+// button comes up, and the button becomes the bowl request where it stands. It refuses while the
+// user's side is not batting on the field (its innings decided, or his partner on strike).
 void press_next_ball(rt::Runtime& rt, rt::Instance& self) {
+  if (!user_bats_on_field(rt)) return;
   const DeliveryIds& id = delivery_ids();
   rt.destroy_all(id.butt_run);
   rt.destroy_all(id.all_and_dir);

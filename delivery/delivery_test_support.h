@@ -19,8 +19,7 @@ struct FieldGame : GameUnderTest {
     c().plrbat_score = 10;
     c().plrstl_score = 1;
     // Both sides on their slots, so the kit dresses the figures.
-    rt().create(type("ind_lg"), 790, 310);
-    rt().create(type("aus_lg"), 1120, 310);
+    put_sides("ind_lg", "aus_lg");
     if (computer_bowls) {
       rt().create(type("object46"), 0, 0);
       first("ball_speed")->hspeed = 10;
@@ -28,6 +27,7 @@ struct FieldGame : GameUnderTest {
       first("ball_marker")->hspeed = 6;  // what the two-player entry does
     }
     rt().destroy_all(type("open_screen"));  // the opening picture, gone after 110 frames anyway
+    bat_on_field();
     show_field_view(rt());
     step();
   }

@@ -34,8 +34,9 @@ inline constexpr double kShortTop = 2470, kShortBottom = 2532;
 inline constexpr double kZoneLeft = 3036, kZoneRight = 3108;
 
 // The yorker band lines the keeper up with every ball coming up the pitch: as wide as any ball
-// can be, taller than the fastest ball travels in a frame.
-inline constexpr double kYorkerTop = 2408, kYorkerBottom = 2426;
+// can be, from the length zones up to the front of the batting-end stumps, so that the last line-up
+// comes only a few frames before the keeper.
+inline constexpr double kYorkerTop = 2376, kYorkerBottom = 2426;
 inline constexpr double kYorkerLeft = 2990, kYorkerRight = 3150;
 
 // Run-up marks (scene y of their contact boxes): the bowler (mask 20 px tall about his origin)
@@ -45,9 +46,11 @@ inline constexpr double kShakeTop = 2650, kShakeBottom = 2688;
 inline constexpr double kStopTop = 2622, kStopBottom = 2628;
 inline constexpr double kMarkWidth = 40;
 
-// Figure masks, before the figures' 0.7 scale (so 24 x 20 and 24 x 16 on the field).
+// Figure masks, before the figures' 0.7 scale (so 24 x 20 and 31 x 16 on the field). The keeper's
+// reach is his gloves either side: the yorker band last lines him up with the ball at the stumps,
+// and a ball turned hard at full pace drifts up to about 15 px more before it reaches him.
 inline constexpr double kBowlerMaskW = 34, kBowlerMaskH = 28;
-inline constexpr double kKeeperMaskW = 34, kKeeperMaskH = 23;
+inline constexpr double kKeeperMaskW = 44, kKeeperMaskH = 23;
 
 // The pace needle sweeps a row of the match strip, between stop_left and stop_right:
 // from its start at x 470 it steps 10 px a frame to 590 (pace 155, the top), turns, and back to 470

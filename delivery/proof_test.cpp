@@ -77,7 +77,7 @@ TEST(WholeDelivery, EverySectorAlongTheGroundAndLoftedLeavesWithinItsFortyDegree
   for (const Sector& s : kSectors) {
     for (bool lofted : {false, true}) {
       SCOPED_TRACE(std::string(s.zone) + (lofted ? " lofted" : " along the ground"));
-      FieldGame g(true, 100 + static_cast<std::uint64_t>(case_no));
+      FieldGame g(true, 200 + static_cast<std::uint64_t>(case_no));
       g.step(3 * case_no++);  // a different pace at each release
       const Outcome out = play(g, &s, lofted);
       ASSERT_TRUE(out.hit);

@@ -13,9 +13,14 @@ TEST(ManyDeliveries, EveryOneEndsWithTheFieldPutBack) {
   const double tap_dx[] = {-80, -90, -60, 0, 60, 90, 80};
   const double tap_dy[] = {-40, 10, 60, 90, 60, 10, -40};
   const double zone_dy[] = {-6, 4, 14, 24, 14, 4, -6};
-  int hits = 0;
+  int hits = 0, wickets = 0;
   for (int delivery = 0; delivery < 40; ++delivery) {
     SCOPED_TRACE(delivery);
+    // Forty balls can see ten wickets fall, which closes the innings: the next one starts afresh.
+    if (g.c().wicket_health == 10) {
+      wickets += 10;
+      clear_field_counters(g.rt());
+    }
     show_field_view(g.rt());  // the scoreboard is shown after an over or a wicket
     if (g.count("object183") == 0) g.rt().create(g.type("object183"), 2776, 2310);  // after a catch
     g.press_field();
@@ -55,7 +60,7 @@ TEST(ManyDeliveries, EveryOneEndsWithTheFieldPutBack) {
   }
   EXPECT_GT(hits, 20);
   EXPECT_GT(g.c().score_health, 0);
-  EXPECT_GT(g.c().wicket_health, 0);
+  EXPECT_GT(wickets + g.c().wicket_health, 0);
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ class Headless : public FrontEnd {
   void step(int n = 1);
   // When set, runs after each frame that step() runs (a soak checks its invariants there).
   std::function<void()> after_frame;
+  // Frames stepped from now on are drawn into the canvas, as a window draws them (null: not drawn).
+  void draw_every_frame(Canvas* canvas) { frame_canvas_ = canvas; }
   // Pointer: moves to a scene point (found through a visible camera's port) and presses the left
   // button; it stays down until release(). hold_at moves a held pointer.
   void press_at(double scene_x, double scene_y);
@@ -63,6 +65,7 @@ class Headless : public FrontEnd {
   std::vector<int> pauses_;
   int highscore_shows_ = 0;
   std::string caption_;
+  Canvas* frame_canvas_ = nullptr;
   bool pending_press_ = false;
   std::array<bool, kKeyCount> pending_down_{}, pending_up_{};
 };

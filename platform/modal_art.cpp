@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/art.h"
 #include "platform/text.h"
@@ -142,22 +143,79 @@ const std::string& banner_text(int index) {
   return kTexts[static_cast<size_t>(((index % n) + n) % n)];
 }
 
-void ad_banners(Canvas& c, const Ads& ads) {
-  for (const AdBanner& b : ads.banners()) {
-    const int x = std::clamp(b.x, 0, std::max(0, c.width() - kBannerWidth));
-    const int y = std::clamp(b.y, 0, std::max(0, c.height() - kBannerHeight));
-    const Rgba face = b.index % 2 == 0 ? Rgba{20, 60, 140, 210} : Rgba{150, 30, 30, 210};
-    art::fill_rounded(c, x, y, kBannerWidth, kBannerHeight, 4, face);
-    // "Cricket - <pitch>" reads as the game's name over its pitch line.
-    const std::string& s = banner_text(b.index);
-    const std::size_t dash = s.find(" - ");
-    const std::string name = dash == std::string::npos ? s : s.substr(0, dash);
-    const std::string pitch = dash == std::string::npos ? "" : s.substr(dash + 3);
-    const Rgba white{255, 255, 255, 255};
-    art::text_centred(c, x + kBannerWidth / 2.0, y + 7, name, white, 10, true);
-    art::text_centred(c, x + kBannerWidth / 2.0, y + 17, pitch, white,
-                      art::fitting_size(pitch, kBannerWidth - 6, 12, 10, false), false);
-  }
+namespace {
+
+// One banner's board: the game's name over its pitch line, on the banner's colour.
+Canvas banner_board(const AdBanner& b) {
+  Canvas board(kBannerWidth, kBannerHeight);
+  const Rgba face = b.index % 2 == 0 ? Rgba{20, 60, 140, 235} : Rgba{150, 30, 30, 235};
+  art::fill_rounded(board, 0, 0, kBannerWidth, kBannerHeight, 4, art::shade(face, 0.55));
+  art::fill_rounded(board, 1, 1, kBannerWidth - 2, kBannerHeight - 2, 3, face);
+  // "Cricket - <pitch>" reads as the game's name over its pitch line.
+  const std::string& s = banner_text(b.index);
+  const std::size_t dash = s.find(" - ");
+  const std::string name = dash == std::string::npos ? s : s.substr(0, dash);
+  const std::string pitch = dash == std::string::npos ? "" : s.substr(dash + 3);
+  const Rgba white{255, 255, 255, 255};
+  art::text_centred(board, kBannerWidth / 2.0, 7, name, white, 10, true);
+  art::text_centred(board, kBannerWidth / 2.0, 17, pitch, white,
+                    art::fitting_size(pitch, kBannerWidth - 6, 12, 10, false), false);
+  return board;
+}
+
+// Calls f(banner, its window rectangle before clipping, the camera's port, the camera's scale) for
+// each banner that a visible camera's scene rectangle reaches, the cameras in their drawing order.
+template <class F>
+void for_each_banner_view(const Ads& ads, const std::vector<Camera>& cameras, F&& f) {
+  std::vector<const Camera*> order;
+  for (const Camera& cam : cameras)
+    if (cam.visible) order.push_back(&cam);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Camera* a, const Camera* b) { return a->draw_order < b->draw_order; });
+  for (const AdBanner& b : ads.banners())
+    for (const Camera* cam : order) {
+      if (b.x + kBannerWidth <= cam->x || b.x >= cam->x + cam->w || b.y + kBannerHeight <= cam->y ||
+          b.y >= cam->y + cam->h)
+        continue;
+      const PortTransform pt = PortTransform::of(*cam);
+      const Area at{static_cast<int>(std::lround(pt.to_window_x(*cam, b.x))),
+                    static_cast<int>(std::lround(pt.to_window_y(*cam, b.y))),
+                    static_cast<int>(std::lround(kBannerWidth * pt.scale)),
+                    static_cast<int>(std::lround(kBannerHeight * pt.scale))};
+      f(b, at, cam->port, pt.scale);
+    }
+}
+
+Area clipped(const Area& a, const PortRect& port) {
+  const int x0 = std::max(a.x, port.x), y0 = std::max(a.y, port.y);
+  const int x1 = std::min(a.x + a.w, port.x + port.w), y1 = std::min(a.y + a.h, port.y + port.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+std::vector<Area> banner_areas(const Ads& ads, const std::vector<Camera>& cameras) {
+  std::vector<Area> out;
+  if (!ads.banners_shown()) return out;
+  for_each_banner_view(ads, cameras, [&](const AdBanner&, const Area& at, const PortRect& port, double) {
+    const Area a = clipped(at, port);
+    if (a.w > 0 && a.h > 0) out.push_back(a);
+  });
+  return out;
+}
+
+void ad_banners(Canvas& c, const Ads& ads, const std::vector<Camera>& cameras) {
+  if (!ads.banners_shown()) return;
+  for_each_banner_view(ads, cameras, [&](const AdBanner& b, const Area& at, const PortRect& port, double scale) {
+    c.set_clip(port.x, port.y, port.w, port.h);
+    c.blit(banner_board(b), 0, 0, at.x, at.y, scale, scale);
+    c.clear_clip();
+  });
+}
+
+void overlay_ads(Canvas& c, Runtime& rt) {
+  ad_banners(c, rt.ads(), rt.cameras());
+  if (rt.ads().interstitial_showing()) interstitial(c);
 }
 
 Area interstitial(Canvas& c) {

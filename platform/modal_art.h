@@ -30,13 +30,20 @@ void highscore_table(Canvas& c, const std::vector<HighscoreEntry>& table, int ne
 // Asks for the name of a new high score; typed is what the player has typed so far.
 void name_prompt(Canvas& c, const std::string& typed, bool cursor_visible);
 
-// The house banners where the game enabled them.
-void ad_banners(Canvas& c, const Ads& ads);
+// The house banners are boards that stand in the scene, their top-left corner at the point where
+// the game enabled them, and are seen through whichever visible camera shows that point: so they
+// stay where the game's own picture leaves room for them instead of lying over the window's corner.
+inline constexpr int kBannerWidth = 108, kBannerHeight = 24;
+// Where each shown banner lands in the window, clipped to the port of the camera that shows it
+// (a banner two ports show is listed for each).
+std::vector<Area> banner_areas(const Ads& ads, const std::vector<Camera>& cameras);
+void ad_banners(Canvas& c, const Ads& ads, const std::vector<Camera>& cameras);
 // The words of house banner index (any index has one).
 const std::string& banner_text(int index);
-// The size of a house banner; its top-left corner sits at the enabled position.
-inline constexpr int kBannerWidth = 108, kBannerHeight = 24;
 // The interstitial panel; returns its area (a click anywhere dismisses it).
 Area interstitial(Canvas& c);
+// What the advertising layer lays over a drawn frame: the banners while they are shown, then the
+// interstitial while it shows. Front ends call it after the frame, so tests see the same picture.
+void overlay_ads(Canvas& c, Runtime& rt);
 
 }  // namespace rt::modal

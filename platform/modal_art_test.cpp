@@ -61,17 +61,41 @@ TEST(ModalArt, HighScoreTableShowsTheNewEntryInItsColour) {
   EXPECT_EQ(count_near(without, {255, 0, 0, 255}), 0);
 }
 
-TEST(ModalArt, BannersSitWhereEnabledAndStayOnScreen) {
+// The banners stand in the scene: a camera that shows their corner of it shows them, moved and
+// clipped with its port; a camera elsewhere shows none; hidden, they show nowhere.
+TEST(ModalArt, BannersStandInTheSceneWhereEnabled) {
   rt::Ads ads;
   ads.enable_banner(110, 0, 0);
   ads.enable_banner(0, 0, 1);
-  ads.enable_banner(5000, 5000, 2);
+  const rt::Camera on_them = rt::Camera::showing("a", true, 0, 0, 640, 600, {0, 0, 640, 600});
+  const rt::Camera panned = rt::Camera::showing("b", true, 50, -100, 640, 600, {0, 0, 640, 600});
+  const rt::Camera elsewhere = rt::Camera::showing("c", true, 640, 0, 640, 600, {0, 0, 640, 600});
+  const rt::Camera small_port = rt::Camera::showing("d", true, 110, 0, 320, 30, {200, 300, 320, 30});
+
   Canvas c(640, 600, {0, 0, 0, 255});
-  rt::modal::ad_banners(c, ads);
+  rt::modal::ad_banners(c, ads, {on_them});
   EXPECT_GT(c.at(110 + 4, 12).b, 100);  // index 0 is blue
   EXPECT_GT(c.at(4, 12).r, 100);        // index 1 is red
-  EXPECT_GT(c.at(640 - 50, 600 - 4).b + c.at(640 - 50, 600 - 4).r, 100);  // clamped into view
   EXPECT_EQ(c.at(320, 300).r, 0);
+
+  const auto moved = rt::modal::banner_areas(ads, {panned});
+  ASSERT_EQ(moved.size(), 2u);
+  EXPECT_EQ(moved[0].x, 60);
+  EXPECT_EQ(moved[0].y, 100);
+  EXPECT_EQ(moved[1].x, 0) << "clipped at the port's edge";
+  EXPECT_EQ(moved[1].w, rt::modal::kBannerWidth - 50);
+
+  EXPECT_TRUE(rt::modal::banner_areas(ads, {elsewhere}).empty());
+  const auto in_port = rt::modal::banner_areas(ads, {small_port});
+  ASSERT_EQ(in_port.size(), 1u);
+  EXPECT_EQ(in_port[0].x, 200);
+  EXPECT_EQ(in_port[0].y, 300);
+  rt::Camera hidden = on_them;
+  hidden.visible = false;
+  EXPECT_TRUE(rt::modal::banner_areas(ads, {hidden}).empty());
+  ads.show_banners(false);
+  EXPECT_TRUE(rt::modal::banner_areas(ads, {on_them}).empty());
+
   EXPECT_NE(rt::modal::banner_text(0), rt::modal::banner_text(1));
   EXPECT_EQ(rt::modal::banner_text(-3), rt::modal::banner_text(1));
   EXPECT_FALSE(rt::modal::banner_text(0).empty());

@@ -7,9 +7,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/quiet_alsa.h"
+
 namespace rt {
 
 SdlAudio::SdlAudio() {
+  // Without a sound card the game is silent, and says nothing about it.
+  const QuietAlsa quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   subsystem_ = true;
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return;

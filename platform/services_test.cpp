@@ -2,9 +2,11 @@
 // advertising, browser and the data folder.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/test_world.h"
 
@@ -158,6 +160,7 @@ TEST(Sound, RecordsEveryCallAndForwardsKnownSoundsToTheDevice) {
   s.add({"click", 100, [](int rate) { return std::vector<float>(static_cast<size_t>(rate / 10), 0.5f); }});
   FakeDevice dev;
   s.attach(&dev);
+  s.deliver_all();
   s.loop("click");
   EXPECT_TRUE(s.is_playing("click"));
   s.set_volume("click", 0.5, 1000);
@@ -180,6 +183,7 @@ TEST(Sound, ARestartStopsEverySoundAndPutsItsVolumeBack) {
   w.rt.sound().add({"music", 100, [](int rate) { return std::vector<float>(static_cast<size_t>(rate / 10), 0.5f); }});
   FakeDevice dev;
   w.rt.sound().attach(&dev);
+  w.rt.sound().deliver_all();
   w.start([](Runtime&) {});
   w.rt.sound().set_volume("music", 0, 0);
   w.rt.restart();
@@ -187,6 +191,51 @@ TEST(Sound, ARestartStopsEverySoundAndPutsItsVolumeBack) {
   ASSERT_GE(dev.log.size(), 3u);
   EXPECT_EQ(dev.log[dev.log.size() - 2], "stop_all");
   EXPECT_EQ(dev.log.back(), "volume music 100 0");
+}
+
+std::vector<float> tenth_of_a_second(int rate) { return std::vector<float>(static_cast<size_t>(rate / 10), 0.5f); }
+
+// The game starts its music before the window opens the audio device; the device is handed the
+// sounds later, from a worker, and what was asked of them meanwhile still holds when they arrive.
+TEST(Sound, WhatWasAskedBeforeASoundArrivedHoldsWhenItDoes) {
+  SoundSystem s;
+  for (const char* name : {"a_click", "music", "jingle", "thud"}) s.add({name, 100, tenth_of_a_second});
+  s.loop("music");
+  s.set_volume("music", 0.5, 0);
+  s.play("jingle");
+  s.play("thud");
+  s.stop("thud");
+  FakeDevice dev;
+  s.attach(&dev);
+  s.play("a_click");  // asked while the sounds are being made
+  s.deliver_all();
+  EXPECT_TRUE(s.all_delivered());
+  // Playing sounds come first, then the rest by name; each starts as it arrives.
+  EXPECT_EQ(dev.log, (std::vector<std::string>{"load jingle 10", "play jingle", "load music 10",
+                                               "volume music 50 0", "loop music", "load a_click 10",
+                                               "play a_click", "load thud 10"}));
+  dev.log.clear();
+  s.stop("music");
+  s.deliver();  // nothing left to hand over
+  EXPECT_EQ(dev.log, std::vector<std::string>{"stop music"});
+}
+
+// Detaching (the window closing) does not wait for sounds not yet begun.
+TEST(Sound, DetachingStopsTheSynthesisAfterTheSoundInHand) {
+  SoundSystem s;
+  const auto slow = [](int rate) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    return tenth_of_a_second(rate);
+  };
+  for (int k = 0; k < 20; ++k) s.add({"slow" + std::to_string(k), 100, slow});
+  FakeDevice dev;
+  s.attach(&dev);
+  const auto t0 = std::chrono::steady_clock::now();
+  s.attach(nullptr);
+  const auto took = std::chrono::steady_clock::now() - t0;
+  EXPECT_LT(took, std::chrono::milliseconds(200));  // all twenty would take 800
+  s.deliver_all();
+  EXPECT_TRUE(dev.log.empty());
 }
 
 TEST(Ads, BannersInterstitialAndItsTimeout) {

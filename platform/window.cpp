@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/canvas.h"
+#include "platform/frame_clock.h"
 #include "platform/modal_art.h"
 #include "platform/sdl_audio.h"
 
@@ -78,12 +79,18 @@ class Window : public FrontEnd {
 
   bool open() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The picture is drawn in software already, so it is presented through SDL's software renderer
+    // straight to the window's framebuffer: an OpenGL renderer would load a GL stack (tens of
+    // megabytes, a software one where there is no GPU) only to scale one picture. The framebuffer
+    // hint keeps SDL from loading GL even to probe for it. Either is still SDL_RENDER_DRIVER's or
+    // SDL_FRAMEBUFFER_ACCELERATION's to override from the environment.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const int scale = std::max(1, opt_.scale);
     win_ = SDL_CreateWindow(opt_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w_ * scale,
                             h_ * scale, SDL_WINDOW_RESIZABLE);
     if (!win_) return false;
-    ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED);
-    if (!ren_) ren_ = SDL_CreateRenderer(win_, -1, 0);
+    ren_ = SDL_CreateRenderer(win_, -1, 0);
     if (!ren_) return false;
     // A logical size keeps the picture's shape (black bars fill the rest) and maps the mouse
     // back into logical coordinates.
@@ -97,24 +104,23 @@ class Window : public FrontEnd {
   int run() {
     FrontEnd* previous = rt_.front_end();
     rt_.set_front_end(this);
+    // The sounds are made on a worker and start as they arrive, the ones already playing first.
     if (audio_.open()) rt_.sound().attach(&audio_);
     rt_.browser().set_enabled(true);
     set_caption(rt_.caption());
 
     const double step_ms = 1000.0 / std::max(1, opt_.frames_per_second);
-    const bool unthrottled = opt_.max_frames > 0;  // smoke runs go as fast as they can
-    double next = now_ms();
+    const bool unthrottled = opt_.max_frames > 0 && !opt_.keep_pace;  // smoke runs go as fast as they can
+    FrameClock clock(step_ms, now_ms());
     int frames = 0;
     while (!quit_ && !rt_.ended()) {
       pump();
       if (quit_) break;
       const double now = now_ms();
-      if (!unthrottled && now < next) {
-        SDL_Delay(static_cast<Uint32>(std::clamp(next - now, 1.0, step_ms)));
+      if (!unthrottled && !clock.due(now)) {
+        SDL_Delay(static_cast<Uint32>(std::clamp(clock.wait_ms(now), 1.0, step_ms)));
         continue;
       }
-      next += step_ms;
-      if (now - next > 5 * step_ms) next = now;  // fell far behind (a stall): don't race to catch up
       run_frame();
       ++frames;
       if (opt_.max_frames > 0 && frames >= opt_.max_frames) break;
@@ -203,13 +209,15 @@ class Window : public FrontEnd {
     overlay_ads(canvas_);
     present(canvas_);
     shown_.pixels() = canvas_.pixels();
+    tick_audio();
+  }
+
+  void tick_audio() {
+    rt_.sound().deliver();
     audio_.tick();
   }
 
-  void overlay_ads(Canvas& c) {
-    if (rt_.ads().banners_shown()) modal::ad_banners(c, rt_.ads());
-    if (rt_.ads().interstitial_showing()) modal::interstitial(c);
-  }
+  void overlay_ads(Canvas& c) { modal::overlay_ads(c, rt_); }
 
   void present(const Canvas& c) {
     SDL_UpdateTexture(tex_, nullptr, c.pixels().data(), c.width() * 4);
@@ -335,7 +343,7 @@ class Window : public FrontEnd {
       picture.pixels() = backdrop.pixels();
       draw(picture);
       present(picture);
-      audio_.tick();
+      tick_audio();
       SDL_Event e;
       while (!done && SDL_PollEvent(&e)) {
         track(e, true);

@@ -12,6 +12,7 @@ struct WindowOptions {
   int frames_per_second = 30;
   int max_frames = 0;     // stop after this many frames (0: run until the game ends)
   std::string screenshot; // with max_frames: write the last frame here
+  bool keep_pace = false; // with max_frames: still one frame a step (else they run as fast as they can)
 };
 
 // Runs the game in a window until it ends or the window is closed. Returns the process exit code.

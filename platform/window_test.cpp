@@ -153,6 +153,29 @@ TEST_F(WindowTest, AClickQuickerThanAFrameReachesAHeldButtonOnce) {
   EXPECT_EQ(held, std::vector<std::int64_t>{2});
 }
 
+// A frame that stalls (fonts cached on the first frame, a busy machine) is followed by a few frames
+// at most back to back, not by every frame of the lost time run unseen.
+TEST_F(WindowTest, AfterAStalledFrameOnlyAFewFramesCatchUp) {
+  const TypeId driver = w.rt.register_type("driver");
+  std::vector<double> started;  // milliseconds
+  w.rt.on_step(driver, [&](Runtime& rt, Instance&) {
+    started.push_back(static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+                      static_cast<double>(SDL_GetPerformanceFrequency()));
+    if (rt.frame_number() == 3) SDL_Delay(400);  // twelve frames' time
+  });
+  w.start([&](Runtime& rt) { rt.create(driver, 0, 0); });
+  WindowOptions o;
+  o.max_frames = 10;
+  o.keep_pace = true;
+  ASSERT_EQ(run_window(w.rt, o), 0);
+  ASSERT_EQ(started.size(), 10u);
+  const double step = 1000.0 / o.frames_per_second;
+  int back_to_back = 0;  // frames that began within half a step of the first one after the stall
+  for (size_t k = 3; k < started.size(); ++k) back_to_back += started[k] - started[3] < step / 2 ? 1 : 0;
+  EXPECT_LE(back_to_back, 3);
+  EXPECT_GE(started.back() - started[3], 4 * step * 0.9);  // the last six: at most two caught up
+}
+
 TEST_F(WindowTest, ModalsWaitForThePlayerWithoutRunningFrames) {
   const TypeId driver = w.rt.register_type("driver");
   std::vector<std::int64_t> frames_seen;

@@ -26,25 +26,19 @@ constexpr rt::Bgr kButtonGreen = 3436060;   // (28, 110, 52)
 constexpr rt::Bgr kActionRed = 2302870;     // (150, 35, 35)
 constexpr rt::Bgr kLabelGold = 11200255;    // (255, 230, 170)
 
-constexpr std::array<Face, 23> kFaces{{
+constexpr std::array<Face, 17> kFaces{{
     {"face_lets_play2", "Start Match", 180, 46, Look::Button},
     {"face_ovrsel_l", "<", 34, 30, Look::Button},
     {"face_ovrsel_r", ">", 34, 30, Look::Button},
     {"face_pos_down", "< Bat earlier", 124, 30, Look::Button},
     {"face_pos_up", "Bat later >", 124, 30, Look::Button},
-    {"face_ind_name", "Match 1", 0, 18, Look::Label},
-    {"sprite60", "Match 2", 0, 18, Look::Label},
-    {"sprite71", "Match 3", 0, 18, Look::Label},
-    {"sprite72", "Match 4", 0, 18, Look::Label},
-    {"sprite74", "Match 5", 0, 18, Look::Label},
-    {"sprite75", "Match 6", 0, 18, Look::Label},
     {"face_but_toss", "Toss", 130, 42, Look::Button},
     {"face_but_done", "Done", 130, 42, Look::Button},
     {"face_ubat", "Bat", 130, 42, Look::Button},
     {"face_ubowl", "Bowl", 130, 42, Look::Button},
     {"face_oppbat", "Opponent bats first", 0, 18, Look::Label},
     {"face_oppbowl", "Opponent bowls first", 0, 18, Look::Label},
-    {"face_uchoose", "You won the toss: choose", 0, 18, Look::Label},
+    {"face_uchoose", "You won the toss", 0, 18, Look::Label},
     {"face_menu_autoplay", "Bowl to them", 210, 50, Look::Action},
     {"face_menu_play", "Go out to bat", 210, 50, Look::Action},
     {"face_menu_teamautoplay", "Play on", 210, 50, Look::Action},
@@ -88,10 +82,17 @@ rt::SpriteDef ball_icon() {
   });
 }
 
+// The match-number label's images show nothing: the number itself stands beside the label behind
+// "Match No:", and the label keeps the sixth match's image for every later match, where a number
+// on it would be wrong.
+constexpr const char* kMatchLabelFaces[] = {"face_ind_name", "sprite60", "sprite71", "sprite72",
+                                            "sprite74", "sprite75"};
+
 }  // namespace
 
 void add_match_faces(rt::Runtime& rt) {
   for (const Face& f : kFaces) rt.sprites().add(face_sprite(f));
+  for (const char* face : kMatchLabelFaces) rt.sprites().add(art::blank(face, 1, 1));
   rt.sprites().add(bat_icon());
   rt.sprites().add(ball_icon());
 }

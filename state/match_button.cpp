@@ -11,6 +11,15 @@
 namespace game {
 namespace {
 
+// No ball of the innings just left may still be bowled: the next-delivery buttons that wait on the
+// field and a bowl request not yet taken up go. The next innings on the field offers its own first
+// ball (the play press, the takeover).
+void take_away_next_ball(rt::Runtime& rt) {
+  const MatchIds& id = match_ids(rt);
+  rt.destroy_all(id.object183);
+  rt.destroy_all(id.object193);
+}
+
 // ---- the second innings begins ----
 
 void move_markers_to(rt::Runtime& rt, double column) {
@@ -132,6 +141,8 @@ void teamautoplay_step(rt::Runtime& rt, rt::Instance& self) {
     else
       close_match_side_out(rt, self);
   }
+  // The user's own batsman is not in (before the takeover, or out): nothing waits for him on the field.
+  if (self.type == id.menu_teamautoplay && rt.none(id.object54)) take_away_next_ball(rt);
   if (self.type == id.menu_teamautoplay && rt.none(id.object54) && c.banwk_score == c.pos_score) {
     // The takeover pause: the next press brings the user's own batsman in.
     stop_simulation(rt, self);
@@ -200,6 +211,12 @@ void match_end(rt::Runtime& rt, rt::Instance& self) {
 void become(rt::Runtime& rt, rt::Instance& button, rt::TypeId state) {
   rt.change_type(button, state);
   button.visible = true;
+  take_away_next_ball(rt);
+}
+
+bool user_bats_on_field(rt::Runtime& rt) {
+  const MatchIds& id = match_ids(rt);
+  return !rt.none(id.menu_play) || (!rt.none(id.menu_teamautoplay) && !rt.none(id.object55));
 }
 
 void become_all(rt::Runtime& rt, rt::TypeId from, rt::TypeId to) {

@@ -167,7 +167,7 @@ TEST(ActionButton, TakeoverPauseComesAtOnceWithNoWicketsToWaitFor) {
 }
 
 TEST(ActionButton, SideDiceRunToTheTakeoverWicketThenResumeAfterTheUsersWicket) {
-  GameUnderTest g{17};
+  GameUnderTest g{18};
   single_play(g);
   g.c().pos_score = 2;
   g.c().opsc_score = 400;  // out of reach

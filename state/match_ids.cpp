@@ -62,6 +62,7 @@ void bind_match_ids(rt::Runtime& rt) {
   m.keeper = t("keeper");
   m.fielder = t("fielder");
   m.object183 = t("object183");
+  m.object193 = t("object193");
   m.sprite7 = rt.sprite("sprite7");
   m.sprite706 = rt.sprite("sprite706");
   m.ban_run1 = rt.sprite("ban_run1");

@@ -19,7 +19,7 @@ struct MatchIds {
   rt::TypeId object152, teambat, teambowl, strike, non_strike, sel_str, sel_strno, scrplr;
   rt::TypeId eleven, elevenback;
   // Figures on the field and the next-delivery button.
-  rt::TypeId batsman, non_striker, bowler, keeper, fielder, object183;
+  rt::TypeId batsman, non_striker, bowler, keeper, fielder, object183, object193;
   // Faces.
   rt::SpriteId sprite7, sprite706, ban_run1;
 };

@@ -8,6 +8,7 @@
 #include "platform/runtime.h"
 #include "state/routines.h"
 #include "state/state_parts.h"
+#include "teams/routines.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ struct MenuIds {
   rt::TypeId menu_team, menu_player, menu_multiplayer, menu_wc, menu_opt, menu_save, menu_load;
   rt::TypeId menu_how, menu_exit, menu_save2, object178, object201, info, object63, faceb_logo;
   rt::TypeId lets_play1, cover1, cover2, object46, object82;
-  rt::TypeId ball_speed, ball_marker, ban_lg, eng_lg;
+  rt::TypeId ball_speed, ball_marker, ban_lg;
   // The world-cup entry's objects.
   rt::TypeId teamsel, pos_user, wc_sign, wc_ser, wc_sel;
   std::optional<rt::TypeId> group_sign;
@@ -53,7 +54,6 @@ MenuIds look_up_ids(rt::Runtime& rt) {
   m.ball_speed = rt.type_id("ball_speed");
   m.ball_marker = rt.type_id("ball_marker");
   m.ban_lg = rt.type_id("ban_lg");
-  m.eng_lg = rt.type_id("eng_lg");
   m.teamsel = rt.type_id("teamsel");
   m.pos_user = rt.type_id("pos_user");
   m.wc_sign = rt.type_id("wc_sign");
@@ -102,6 +102,10 @@ void show_outcome(rt::Runtime& rt, const std::string& problem, const char* succe
 }
 
 void world_cup_entry(rt::Runtime& rt, const MenuIds& m) {
+  // The world-cup choice is the only logo while the user picks it, so that its pickers visit every
+  // team: the stage press puts the sides of each match on the slots.
+  clear_slot(rt, kUsSlot);
+  clear_slot(rt, kComSlot);
   if (m.sprite742) rt.for_each(m.teamsel, [&](rt::Instance& h) { h.show(*m.sprite742, 0, 1); });
   rt.create(m.pos_user, 920, 784);
   if (m.group_sign) rt.create(*m.group_sign, 970, 182);
@@ -110,6 +114,29 @@ void world_cup_entry(rt::Runtime& rt, const MenuIds& m) {
   rt.create(m.wc_ser, 3425, 310);
   rt.create(m.wc_sel, 3275, 310);
   enter_play(rt, true, 5, false);
+}
+
+// Whether an open how-to-play panel lies over the button.
+bool under_panel(rt::Runtime& rt, const rt::Instance& button, rt::TypeId info) {
+  for (rt::Instance* panel : rt.all(info))
+    if (rt.overlaps(*panel, button)) return true;
+  return false;
+}
+
+// The open how-to-play panel covers the main menu: a click on its text must not start a game,
+// save, or end the game through a button hidden under it. Only the panel's own close button acts.
+void let_the_panel_cover_the_menu(rt::Runtime& rt, const MenuIds& m) {
+  for (rt::TypeId t : {m.menu_team, m.menu_player, m.menu_multiplayer, m.menu_wc, m.menu_opt,
+                       m.menu_save, m.menu_load, m.menu_how, m.menu_exit, m.object178, m.object63,
+                       m.faceb_logo}) {
+    rt::TypeDef& def = rt.type(t);
+    for (rt::Handler* handler : {&def.on_pressed, &def.on_held}) {
+      if (!*handler) continue;
+      *handler = [acts = *handler, info = m.info](rt::Runtime& r, rt::Instance& self) {
+        if (!under_panel(r, self, info)) acts(r, self);
+      };
+    }
+  }
 }
 
 // A button whose face follows the pointer.
@@ -151,24 +178,19 @@ void attach_menu_handlers(rt::Runtime& rt) {
   rt.on_create(m->menu_player, start_music);
   rt.on_create(m->menu_wc, start_music);
 
-  // The default sides on the user's and the computer's slots. Every match needs a team on both,
-  // so the single-batsman and two-player entries put them there too; the pickers change them.
-  const auto default_sides = [m](rt::Runtime& r) {
-    r.create(m->ban_lg, 790, 310);
-    r.create(m->eng_lg, 1120, 310);
-  };
-  rt.on_held(m->menu_team, [m, default_sides](rt::Runtime& r, rt::Instance&) {
-    default_sides(r);
+  // The team match puts the default sides on the user's and the computer's slots, one logo each
+  // in place of what stood there. The scene placed the same pair, which the single-batsman and
+  // two-player games find there.
+  rt.on_held(m->menu_team, [](rt::Runtime& r, rt::Instance&) {
+    put_default_sides(r);
     enter_play(r, true, 1, false);
   });
-  rt.on_held(m->menu_player, [m, default_sides](rt::Runtime& r, rt::Instance&) {
-    default_sides(r);
+  rt.on_held(m->menu_player, [m](rt::Runtime& r, rt::Instance&) {
     r.destroy_all(m->cover1);
     r.destroy_all(m->cover2);
     enter_play(r, false, 1, true);
   });
-  rt.on_held(m->menu_multiplayer, [m, default_sides](rt::Runtime& r, rt::Instance&) {
-    default_sides(r);
+  rt.on_held(m->menu_multiplayer, [m](rt::Runtime& r, rt::Instance&) {
     r.for_each(m->ball_marker, [](rt::Instance& aim) {
       aim.hspeed = 6;
       aim.vspeed = 0;
@@ -229,6 +251,8 @@ void attach_menu_handlers(rt::Runtime& rt) {
     stop_music(r);
     r.restart();
   });
+
+  let_the_panel_cover_the_menu(rt, *m);
 }
 
 void place_menu_instances(rt::Runtime& rt) {
@@ -240,16 +264,18 @@ void place_menu_instances(rt::Runtime& rt) {
   rt.create("menu_opt", 180, 445);
   rt.create("menu_save", 320, 445);
   rt.create("menu_exit", 460, 445);
+  // The two link buttons side by side in the bottom-left corner, clear of the how-to-play panel's
+  // close button in the other corner.
   rt.create("faceb_logo", 70, 555);
-  rt.create("object63", 570, 555);
+  rt.create("object63", 200, 555);
   // Scoreboard (screen 2): back to the field and quit the match, beside the action button.
   rt.create("lets_play1", 1370, 540);
   rt.create("menu_save2", 1525, 540);
   // Champion's screen (screen 3): the way from the title back to a new game.
   rt.create("object178", 2240, 575);
   // Team choice (screen 1): the takeover-wicket arrows are for the single-batsman game only.
-  rt.create("cover1", 880, 490);
-  rt.create("cover2", 1040, 490);
+  rt.create("cover1", kCover1.x, kCover1.y);
+  rt.create("cover2", kCover2.x, kCover2.y);
 }
 
 }  // namespace state_parts

@@ -17,6 +17,8 @@ using game::testing::GameUnderTest;
 constexpr double kTeamX = 320, kTeamY = 215;
 constexpr double kPlayerY = 270, kMultiY = 325, kWorldCupY = 380;
 constexpr double kOptX = 180, kRowY = 445, kSaveX = 320, kExitX = 460;
+constexpr double kFollowUsX = 70, kMoreGamesX = 200, kLinkY = 555;
+constexpr double kCloseX = 530, kCloseY = 540;  // the how-to-play panel's close button
 
 double anchor_x(GameUnderTest& g) { return g.first("object37")->x; }
 double anchor_y(GameUnderTest& g) { return g.first("object37")->y; }
@@ -69,16 +71,26 @@ TEST(MenuEntries, TwoPlayersMakesNoModeMarker) {
   EXPECT_EQ(anchor_x(g), 960);
 }
 
-// A match needs a side on each slot, so every entry that leads to the team choice puts the default
-// pair there once.
-TEST(MenuEntries, SingleBatsmanAndTwoPlayersStartWithTheDefaultSides) {
-  for (const double entry_y : {kPlayerY, kMultiY}) {
+// A match needs a side on each slot: the scene places the default pair, which the single-batsman
+// and two-player entries find there and create none of their own.
+TEST(MenuEntries, EveryMatchEntryFindsTheDefaultSidesOnTheSlots) {
+  for (const double entry_y : {kTeamY, kPlayerY, kMultiY}) {
     GameUnderTest g;
+    rt::Instance* ban = g.rt().instance_at(g.type("ban_lg"), 790, 310);
+    rt::Instance* eng = g.rt().instance_at(g.type("eng_lg"), 1120, 310);
+    ASSERT_NE(ban, nullptr) << "at start-up";
+    ASSERT_NE(eng, nullptr);
+    const std::int64_t ban_id = ban->id, eng_id = eng->id;
     g.click(kTeamX, entry_y);
+    EXPECT_EQ(anchor_x(g), 960);
     EXPECT_EQ(g.count("ban_lg"), 1);
     EXPECT_EQ(g.count("eng_lg"), 1);
-    EXPECT_NE(g.rt().instance_at(g.type("ban_lg"), 790, 310), nullptr);
-    EXPECT_NE(g.rt().instance_at(g.type("eng_lg"), 1120, 310), nullptr);
+    ASSERT_NE(g.rt().instance_at(g.type("ban_lg"), 790, 310), nullptr);
+    ASSERT_NE(g.rt().instance_at(g.type("eng_lg"), 1120, 310), nullptr);
+    if (entry_y != kTeamY) {
+      EXPECT_EQ(g.rt().instance_at(g.type("ban_lg"), 790, 310)->id, ban_id) << "no logo created";
+      EXPECT_EQ(g.rt().instance_at(g.type("eng_lg"), 1120, 310)->id, eng_id);
+    }
   }
 }
 
@@ -90,6 +102,12 @@ TEST(MenuEntries, WorldCupMarksTeamPlayAndShowsTheWorldCupScreen) {
   EXPECT_EQ(g.count("object82"), 1);
   EXPECT_NE(g.rt().instance_at(g.type("ban_lg"), 3350, 310), nullptr);
   EXPECT_EQ(anchor_x(g), 3520);
+  // The world-cup choice is the only logo, so that its pickers visit every team; the stage press
+  // puts each match's sides on the match slots.
+  EXPECT_EQ(g.count("ban_lg"), 1);
+  EXPECT_EQ(g.count("eng_lg"), 0);
+  g.click(3425, 310);  // the next team: eng, held by no slot now
+  EXPECT_NE(g.rt().instance_at(g.type("eng_lg"), 3350, 310), nullptr);
 }
 
 TEST(MenuFaces, HoverFacesFollowThePointer) {
@@ -210,9 +228,68 @@ TEST(HowToPlay, PanelOpensAndItsCloseButtonRemovesIt) {
   EXPECT_EQ(g.count("object201"), 1);
   EXPECT_EQ(g.first("info")->x, 0);
   EXPECT_EQ(g.first("info")->y, 150);
-  g.click(530, 540);
+  g.click(kCloseX, kCloseY);
   EXPECT_EQ(g.count("info"), 0);
   EXPECT_EQ(g.count("object201"), 0);
+}
+
+// Close held for one frame or for longer: the panel goes and the player stays on the main menu
+// (no button lies under Close to act once the panel is gone).
+class HowToPlayClose : public ::testing::TestWithParam<int> {};
+
+TEST_P(HowToPlayClose, LeavesTheMenusShownAndTheFieldHidden) {
+  GameUnderTest g;
+  open_second_menu(g);
+  g.ui().press_at(kTeamX, kWorldCupY);
+  g.step(GetParam());  // How to Play held as long as Close will be
+  g.ui().release();
+  g.step();
+  g.ui().press_at(kCloseX, kCloseY);
+  g.step(GetParam());
+  g.ui().release();
+  g.step(2);
+  EXPECT_EQ(g.count("info") + g.count("object201"), 0);
+  EXPECT_TRUE(g.rt().camera("menu_view").visible);
+  EXPECT_FALSE(g.rt().camera("field_view").visible);
+  EXPECT_EQ(anchor_x(g), 320);
+  EXPECT_TRUE(g.rt().browser().opened().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldFrames, HowToPlayClose, ::testing::Values(1, 2, 5));
+
+// While the panel is open it covers the main menu: a click on its text, wherever a button lies
+// under it, leaves the panel up and does nothing else.
+TEST(HowToPlay, TheOpenPanelCoversTheMenuButtons) {
+  const struct { double x, y; const char* under; } clicks[] = {
+      {kTeamX, kTeamY, "Load"},        {kTeamX, kPlayerY, "Single Batsman"},
+      {kTeamX, kMultiY, "Two Players"}, {kTeamX, kWorldCupY, "How to Play"},
+      {kOptX, kRowY, "Restart"},       {kSaveX, kRowY, "Save"},
+      {kFollowUsX, kLinkY, "Follow Us"}, {kMoreGamesX, kLinkY, "More Games"}};
+  for (const auto& click : clicks) {
+    SCOPED_TRACE(click.under);
+    GameUnderTest g;
+    std::filesystem::remove(g.rt().paths().savegame());
+    open_second_menu(g);
+    g.click(kTeamX, kWorldCupY);
+    const std::int64_t panel = g.first("info")->id;
+    g.step();
+    g.click(click.x, click.y);
+    g.step(2);
+    ASSERT_EQ(g.count("info"), 1);
+    EXPECT_EQ(g.first("info")->id, panel) << "the same panel, no restart";
+    EXPECT_EQ(g.count("object201"), 1);
+    EXPECT_EQ(anchor_x(g), 320);
+    EXPECT_TRUE(g.rt().camera("menu_view").visible);
+    EXPECT_EQ(g.count("object46") + g.count("object82"), 0);
+    EXPECT_TRUE(g.ui().messages().empty());
+    EXPECT_TRUE(g.rt().browser().opened().empty());
+    EXPECT_FALSE(g.rt().ended());
+  }
+  // The first menu under the panel: its exit button does not end the game either.
+  GameUnderTest g;
+  g.rt().create("info", 0, 150);
+  g.click(kExitX, kRowY);
+  EXPECT_FALSE(g.rt().ended());
 }
 
 TEST(SaveLoad, RoundTripThroughTheButtons) {
@@ -274,7 +351,7 @@ TEST(SaveLoad, ASaveThatCannotBeWrittenIsNotReportedAsSaved) {
 
 TEST(Links, EachOpensItsPageOncePerPress) {
   GameUnderTest g;
-  g.ui().press_at(70, 555);
+  g.ui().press_at(kFollowUsX, kLinkY);
   g.step(4);
   g.ui().release();
   g.step(1);
@@ -282,7 +359,7 @@ TEST(Links, EachOpensItsPageOncePerPress) {
   EXPECT_EQ(g.rt().browser().opened()[0], g.rt().profile_url());
   EXPECT_FALSE(g.rt().profile_url().empty());
 
-  g.click(570, 555);
+  g.click(kMoreGamesX, kLinkY);
   ASSERT_EQ(g.rt().browser().opened().size(), 2u);
   EXPECT_EQ(g.rt().browser().opened()[1], "0");
   EXPECT_TRUE(g.rt().camera("field_view").visible);

@@ -70,6 +70,10 @@ TEST_P(RandomMatchPlay, MatchesWithStrayInputNeverBreakTheGame) {
         batsman = std::make_unique<ScriptedBatsman>(g, seed + static_cast<std::uint64_t>(matches));
       }
     }
+    // Stray input never carries an innings past its end.
+    const Counters& c = g.c();
+    ASSERT_LE(c.wicket_health, 10) << "seed " << seed << ", turn " << turn;
+    ASSERT_LE(c.ball_score, 6) << "seed " << seed << ", turn " << turn;
     if (g.rt().ended()) {
       batsman.reset();
       game = std::make_unique<GameUnderTest>(seed + 1000 + static_cast<std::uint64_t>(++matches));

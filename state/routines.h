@@ -30,6 +30,10 @@ void stop_single_batsman(rt::Runtime& rt);
 void unmark_batting_rows(rt::Runtime& rt);
 void clear_batting_cards(rt::Runtime& rt);
 void clear_field_counters(rt::Runtime& rt);
+// Whether the user's side is batting on the field: the action button in menu_play, or in
+// menu_teamautoplay with the user's own batsman on strike. Only then may a ball be bowled; an
+// innings once decided gets no more deliveries.
+bool user_bats_on_field(rt::Runtime& rt);
 
 // Kit: dresses every instance of the figure's type in a pose, tinted with its side's colour.
 void apply_team_kit(rt::Runtime& rt, rt::TypeId figure, const std::string& pose, double frame,

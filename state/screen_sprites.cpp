@@ -21,7 +21,7 @@ rt::SpriteDef picture(const std::string& name, int w, int h, std::function<void(
 // Where the "You:" figures stand on screen 0 (y 66 to 106), shown under the field while it is played.
 void you_band(Canvas& c) {
   shade_panel(c, 8, 77, 104, 25, 170);
-  c.text(64, 79, "(", kCream, kScoreFont.name, kScoreFont.size, kScoreFont.bold);
+  c.text(64, 80, "(", kCream, kScoreFont.name, kScoreFont.size, kScoreFont.bold);
 }
 
 // The live score box of the match strip on screen 1 (runs at x 720 to balls at 870 of the scene).
@@ -51,14 +51,13 @@ void paint_team_choice(Canvas& c) {
   score_box(c);
   shade_panel(c, 20, 205, 600, 40, 130);  // "Match No:" line
   for (double cx : {150.0, 480.0}) {
-    shade_panel(c, cx - 110, 250, 220, 170, 140);
-    art::rounded_frame(c, cx - 50, 265, 100, 90, 10, rgba(250, 204, 70, 140), 2);
+    shade_panel(c, cx - 110, 248, 220, 172, 140);
+    art::rounded_frame(c, cx - 50, 267, 100, 88, 10, rgba(250, 204, 70, 140), 2);
   }
-  art::text_centred(c, 150, 262, "YOUR TEAM", kGold, 11, true, true);
-  art::text_centred(c, 480, 262, "OPPONENT", kGold, 11, true, true);
-  shade_panel(c, 170, 422, 300, 90, 140);  // overs and the single batsman's arrows
-  art::text_centred(c, 320, 590, "Pick the teams with the arrows, then start the match", kCream, 11,
-                    true, true);
+  // The titles stand clear above the frames round the logos.
+  art::text_centred(c, 150, 257, "YOUR TEAM", kGold, 11, true, true);
+  art::text_centred(c, 480, 257, "OPPONENT", kGold, 11, true, true);
+  shade_panel(c, 170, 422, 300, 32, 140);  // the overs; the single batsman's arrows stand below
 }
 
 // Screen 2: the scoreboard with both cards.
@@ -111,7 +110,7 @@ void paint_squad(Canvas& c) {
   shade_panel(c, 300, 160, 326, 150, 150);
   art::text_centred(c, 360, 198, "RESERVES", kGold, 10, true, true);
   shade_panel(c, 330, 318, 220, 210, 150);
-  art::text_centred(c, 320, 560, "Tap two players to swap them: the first eleven bat in order",
+  art::text_centred(c, 320, 560, "Tap the boxes of two players to swap them: the top eleven bat in order",
                     kCream, 11, true, true);
 }
 
@@ -122,7 +121,7 @@ void paint_world_cup(Canvas& c) {
   grass(c, 230, 600);
   heading(c, 320, 100, "WORLD CUP", 34);
   shade_panel(c, 30, 245, 240, 140, 140);
-  art::text_centred(c, 150, 258, "CHOOSE YOUR TEAM", kGold, 11, true, true);
+  art::text_centred(c, 150, 258, "YOUR TEAM", kGold, 11, true, true);
   shade_panel(c, 380, 398, 160, 34, 160);
   trophy(c, 470, 370, 1.2);
 }
@@ -143,13 +142,31 @@ void paint_title(Canvas& c) {
   art::text_centred(c, 320, 150, "Bat for your country", kCream, 18, true, true);
 }
 
-rt::SpriteDef separator(const std::string& name, int w, int h, double ox, double oy, bool slash) {
-  return art::drawn(name, w, h, ox, oy, [w, h, slash](Canvas& c, int) {
-    if (slash)
-      c.line(w - 1.5, 1, 1.5, h - 1, kCream, 1.6);
-    else
-      c.fill_circle(w / 2.0, h / 2.0, w / 2.0 - 0.2, kCream);
+// The separators of the score figures. Each stands 10 pixels below the top of the figures it sits
+// between (15 for the dot) and is drawn in the gap the score font leaves there, one clear pixel
+// from either side: the slash leans within the 4 columns after three-digit runs, the dot sits on
+// the figures' baseline in the 3 columns before the balls.
+rt::SpriteDef score_slash() {
+  return art::drawn("score_slash", 5, 11, 3, 10, [](Canvas& c, int) {
+    c.line(2.9, 1.2, 0.9, 9.6, kCream, 1.2);
   }, 2);  // the scoreboard draws frame 1
+}
+
+rt::SpriteDef overs_dot() {
+  return art::drawn("overs_dot", 3, 3, 2, 7.5, [](Canvas& c, int) {
+    c.fill_circle(1.5, 1.5, 1.1, kCream);
+  }, 2);
+}
+
+// A cover over one of the single batsman's arrows on the team choice: the very piece of the screen's
+// picture that lies under it, so that while it stands the arrow is simply not there.
+rt::SpriteDef cover_face(const std::string& name, Point at) {
+  return art::drawn(name, kCoverW, kCoverH, kCoverW / 2.0, kCoverH / 2.0, [at](Canvas& c, int) {
+    Canvas screen(640, 600);
+    paint_team_choice(screen);
+    const double left = at.x - kTeamChoiceLeft - kCoverW / 2.0, top = at.y - kCoverH / 2.0;
+    c.blit(screen, left, top, 0, 0);
+  });
 }
 
 }  // namespace
@@ -173,8 +190,10 @@ void add_screen_sprites(rt::Runtime& rt) {
 
   bank.add(art::label("innings_1", "1st inns", 9, 11200255));
   bank.add(art::label("innings_2", "2nd inns", 9, 11200255));
-  bank.add(separator("score_slash", 6, 14, 4, 7, true));
-  bank.add(separator("overs_dot", 3, 3, 1.5, 1.5, false));
+  bank.add(score_slash());
+  bank.add(overs_dot());
+  bank.add(cover_face("cover_face_1", kCover1));
+  bank.add(cover_face("cover_face_2", kCover2));
   bank.add(art::blank("nothing", 16, 16));
   bank.add(art::blank("sprite20", 16, 16));
 }

@@ -1,6 +1,6 @@
 // The six menu screens side by side at the top of the scene, the menu camera on them with its
-// anchor object37, the field camera, and the two small cameras that keep the match strip and the
-// "You:" figures in view while the field is shown.
+// anchor object37, the field camera, and the small cameras that keep the match strip and the "You:"
+// figures in view while the field is shown.
 #include <string>
 
 #include "state/routines.h"
@@ -13,15 +13,15 @@ constexpr double kScreenWidth = 640;
 constexpr double kFirstAnchorX = 320;
 constexpr int kScreenCount = 6;
 
-// The field cameras (field, the ground below it, strip, "You:") are shown together; the menu camera
-// alone.
+// The cameras shown with the field: the field, the ground below it, the three pieces of the match
+// strip and the "You:" figures. The menu camera is shown alone.
+constexpr const char* kFieldCameras[] = {"field_view", "field_below", "strip_pace", "strip_view",
+                                         "strip_buttons", "you_view"};
+
 void show_field(rt::Runtime& rt, bool field) {
   rt.camera("menu_view").visible = !field;
-  rt.camera("field_view").visible = field;
-  rt.camera("strip_view").visible = field;
-  rt.camera("you_view").visible = field;
-  rt.camera("field_below").visible = field;
-  // The house banners sit over the top of the window; on the field they would hide the pace.
+  for (const char* name : kFieldCameras) rt.camera(name).visible = field;
+  // The house banners stand on the main menu; they are kept off while the field is played.
   rt.ads().show_banners(!field);
 }
 }  // namespace
@@ -55,9 +55,23 @@ void declare_cameras(rt::Runtime& rt) {
   below.attached_to = field;
   below.attach_dy = 400;
   rt.add_camera(below);
-  // The match strip (the live score, the pace, Run and Loft) above the field, and the user's own
-  // runs and balls between the strip and the field.
-  rt.add_camera(rt::Camera::showing("strip_view", false, 440, 0, 800, 75, {0, 0, 640, 60}, 1));
+  // The match strip above the field, at its full size in three ports side by side: the pace from
+  // the main menu's strip, the live score and the Run and Loft buttons from the team choice's (the
+  // empty stretches of the strip between them are left out). Below it the user's own runs and balls.
+  struct StripPiece {
+    const char* name;
+    double scene_x, width;
+  };
+  constexpr StripPiece kStrip[] = {{"strip_pace", 440, 190}, {"strip_view", 650, 270},
+                                   {"strip_buttons", 1060, 180}};
+  constexpr double kStripHeight = 60;
+  int port_x = 0;
+  for (const StripPiece& p : kStrip) {
+    const int w = static_cast<int>(p.width);
+    rt.add_camera(rt::Camera::showing(p.name, false, p.scene_x, 0, p.width, kStripHeight,
+                                      {port_x, 0, w, static_cast<int>(kStripHeight)}, 1));
+    port_x += w;
+  }
   rt.add_camera(rt::Camera::showing("you_view", false, 0, 66, 640, 40, {0, 60, 640, 40}, 1));
 }
 

@@ -7,10 +7,6 @@
 namespace game::testing {
 
 namespace {
-constexpr double kRunButtonX = 1196, kRunButtonY = 22;  // Run and Loft share the strip's place
-// The middle of each tap sector, as directions from the batsman.
-constexpr double kSectorMiddles[] = {150, 190, 230, 270, 310, 350, 30};
-
 bool press_first(GameUnderTest& g, const char* type) {
   rt::Instance* i = g.first(type);
   if (i == nullptr) return false;
@@ -18,6 +14,34 @@ bool press_first(GameUnderTest& g, const char* type) {
   return true;
 }
 }  // namespace
+
+rt::Instance* match_action_button(GameUnderTest& g) {
+  for (const char* state : {"menu_autoplay", "menu_play", "menu_teamautoplay", "menu_endplay"})
+    if (rt::Instance* b = g.first(state)) return b;
+  return nullptr;
+}
+
+void carry_on_off_the_field(GameUnderTest& g) {
+  rt::Instance* b = match_action_button(g);
+  if (b != nullptr && b->visible) {
+    g.click(b->x, b->y);
+  } else if (b != nullptr && b->type == g.type("menu_play") && g.count("object183") > 0) {
+    g.ui().tap_key(rt::Key::D);  // the menus were called up in the middle of the innings: back
+    g.step();
+  } else {
+    g.step();
+  }
+}
+
+void press_next_delivery(GameUnderTest& g) {
+  const rt::Camera& view = g.rt().camera("field_view");
+  g.click(view.x + 560, view.y + 340);
+}
+
+void tap_toward(GameUnderTest& g, const rt::Instance& batsman, double direction) {
+  const double a = direction * std::numbers::pi / 180;
+  g.click(batsman.x + 100 * std::cos(a), batsman.y - 100 * std::sin(a));
+}
 
 ScriptedBatsman::ScriptedBatsman(GameUnderTest& g, std::uint64_t seed)
     : g_(g),
@@ -30,23 +54,14 @@ ScriptedBatsman::ScriptedBatsman(GameUnderTest& g, std::uint64_t seed)
       butt_run_(g.type("butt_run")),
       wide_(g.type("wide")),
       strike_(g.type("strike")),
-      autoplay_(g.type("menu_autoplay")),
-      play_(g.type("menu_play")),
-      teamautoplay_(g.type("menu_teamautoplay")),
       endplay_(g.type("menu_endplay")),
       sprite20_(g.rt().sprite("sprite20")) {}
-
-rt::Instance* ScriptedBatsman::action_button() {
-  for (rt::TypeId t : {autoplay_, play_, teamautoplay_, endplay_})
-    if (rt::Instance* b = g_.rt().first(t)) return b;
-  return nullptr;
-}
 
 MatchReport ScriptedBatsman::play_match(int frame_limit) {
   const int start = static_cast<int>(g_.rt().frame_number());
   while (static_cast<int>(g_.rt().frame_number()) - start < frame_limit) {
     track_runs();
-    rt::Instance* b = action_button();
+    rt::Instance* b = match_action_button(g_);
     if (b != nullptr && b->type == endplay_) {
       report_.ended = true;
       break;
@@ -55,7 +70,7 @@ MatchReport ScriptedBatsman::play_match(int frame_limit) {
     if (g_.rt().camera("field_view").visible) {
       on_field();
     } else {
-      on_scoreboard();
+      carry_on_off_the_field(g_);
     }
     since_request_ += static_cast<int>(g_.rt().frame_number() - before);
     report_.longest_delivery = std::max(report_.longest_delivery, since_request_);
@@ -80,24 +95,11 @@ void ScriptedBatsman::track_runs() {
   last_user_ = c.usc_score;
 }
 
-void ScriptedBatsman::on_scoreboard() {
-  rt::Instance* b = action_button();
-  if (b != nullptr && b->visible) {
-    g_.click(b->x, b->y);
-  } else if (b != nullptr && b->type == play_ && g_.rt().count(object183_) > 0) {
-    g_.ui().tap_key(rt::Key::D);  // the menus were called up in the middle of the innings: back
-    g_.step();
-  } else {
-    g_.step();
-  }
-}
-
 void ScriptedBatsman::on_field() {
   rt::Runtime& rt = g_.rt();
   rt::Instance* ball = rt.first(ball_);
   if (rt.count(object183_) > 0 && ball == nullptr) {
-    const rt::Camera& view = rt.camera("field_view");
-    g_.click(view.x + 560, view.y + 340);  // the next-delivery button covers the field
+    press_next_delivery(g_);
     ++report_.deliveries;
     since_request_ = 0;
     tapped_ = false;
@@ -105,15 +107,14 @@ void ScriptedBatsman::on_field() {
     leave_ = chance(0.1);
     sector_ = std::uniform_int_distribution<int>(0, 6)(rng_);
     run_now_ = chance(0.5);
-    if (chance(0.3) && rt.count(butt_loft_) > 0) g_.click(kRunButtonX, kRunButtonY);  // lofted
+    if (chance(0.3) && rt.count(butt_loft_) > 0) g_.click(kStripButtonX, kStripButtonY);  // lofted
     return;
   }
   rt::Instance* batsman = rt.first(batsman_);
   // Tap when the ball coming up the pitch is about five frames from the bat.
   if (ball != nullptr && batsman != nullptr && !tapped_ && !leave_ && ball->vspeed < 0 &&
       ball->y - (batsman->y + 40) <= -ball->vspeed * 5 && rt.count(all_and_dir_) > 0) {
-    const double a = kSectorMiddles[sector_] * std::numbers::pi / 180;
-    g_.click(batsman->x + 100 * std::cos(a), batsman->y - 100 * std::sin(a));
+    tap_toward(g_, *batsman, kSectorMiddles[sector_]);
     tapped_ = true;
     return;
   }
@@ -121,7 +122,7 @@ void ScriptedBatsman::on_field() {
   const bool can_run = hit && rt.count(butt_run_) > 0;
   // Half the time he runs at once; now and then he tries for more once the first is in.
   if (can_run && ((ran_ == 0 && run_now_) || (ran_ < 3 && chance(0.01)))) {
-    g_.click(kRunButtonX, kRunButtonY);
+    g_.click(kStripButtonX, kStripButtonY);
     ++ran_;
     ++report_.runs_called;
     return;

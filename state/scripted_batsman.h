@@ -20,6 +20,21 @@ struct MatchReport {
   bool stuck = false;        // a delivery went on for longer than any can
 };
 
+// The middle of each tap sector, as directions from the batsman, in the tap pad's order of shots.
+inline constexpr double kSectorMiddles[] = {150, 190, 230, 270, 310, 350, 30};
+// Where the Run and Loft buttons take turns on the match strip.
+inline constexpr double kStripButtonX = 1196, kStripButtonY = 22;
+
+// The scoreboard action button, whatever its state, or none.
+rt::Instance* match_action_button(GameUnderTest& g);
+// Off the field in a match: presses the action button when it waits, goes back to the field when
+// stray keys left the menus up in the middle of the innings, or else lets a frame pass.
+void carry_on_off_the_field(GameUnderTest& g);
+// Presses the next-delivery button (it covers the field view).
+void press_next_delivery(GameUnderTest& g);
+// Taps the field 100 px from the batsman in a direction (degrees, counter-clockwise, y down).
+void tap_toward(GameUnderTest& g, const rt::Instance& batsman, double direction);
+
 class ScriptedBatsman {
  public:
   ScriptedBatsman(GameUnderTest& g, std::uint64_t seed);
@@ -30,16 +45,14 @@ class ScriptedBatsman {
 
  private:
   bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
-  rt::Instance* action_button();
   void track_runs();
-  void on_scoreboard();
   void on_field();
 
   GameUnderTest& g_;
   std::mt19937_64 rng_;
   MatchReport report_;
   rt::TypeId ball_, object183_, batsman_, all_and_dir_, butt_loft_, butt_run_, wide_, strike_;
-  rt::TypeId autoplay_, play_, teamautoplay_, endplay_;
+  rt::TypeId endplay_;
   rt::SpriteId sprite20_;
   double last_score_ = 0, last_user_ = 0;
   int since_request_ = 0;

@@ -1,6 +1,7 @@
 // Start-up and the every-frame spine: all_variables (the start-up objects, the counters' start
-// values, the toss cycle, the tapped direction, the scorecard totals, the scoreboard numbers and the
-// keys S, D and Ctrl), plr_var, the opening picture's timer and the scene's creation code.
+// values, the toss cycle, the tapped direction, the scorecard totals, the scoreboard drawing of
+// scoreboard.h and the keys S, D and Ctrl), plr_var, the opening picture's timer and the scene's
+// creation code.
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -10,6 +11,7 @@
 #include "state/counters.h"
 #include "state/game.h"
 #include "state/routines.h"
+#include "state/scoreboard.h"
 #include "state/state_parts.h"
 
 namespace game::state_parts {
@@ -62,43 +64,6 @@ std::vector<StartUpRow> start_up_rows() {
   return rows;
 }
 
-// A number of the scoreboards and the match strip, drawn behind its caption.
-struct NumberRow {
-  double x, y;
-  const char* caption;
-  double Counters::*value;
-};
-
-constexpr NumberRow kNumbersAfterCards[] = {
-    {925, 430, "OVERS   ", &Counters::ovsel_score},
-    {1848, 210, "", &Counters::opsc_score},
-    {1872, 210, "", &Counters::opwk_score},
-    {1691, 210, "OVERS     ", &Counters::opov_score},
-    {1765, 210, "", &Counters::opdel_score},
-    {720, 3, "", &Counters::score_health},
-    {460, 25, "Ball Speed", &Counters::bspeed_score},
-    {870, 3, "", &Counters::del_health},
-    {752, 3, "", &Counters::wicket_health},
-    {808, 3, "OVERS ", &Counters::over_health},
-    {1528, 465, "", &Counters::bansc_score},
-    {1552, 465, "", &Counters::banwk_score},
-    {1371, 465, "OVERS     ", &Counters::banov_score},
-    {1445, 465, "", &Counters::bandel_score},
-    {20, 80, "You:", &Counters::usc_score},
-    {73, 80, "", &Counters::udel_score},
-    // Last, so that the runtime's score (the caption, the high-score table) is the world-cup points.
-    {3600, 412, "Point :", &Counters::banpo_score},
-};
-
-struct Separator {
-  const char* sprite;
-  double x, y;
-};
-constexpr Separator kSeparators[] = {
-    {"score_slash", 1550, 475}, {"score_slash", 1870, 220}, {"score_slash", 750, 13},
-    {"overs_dot", 1763, 225},   {"overs_dot", 868, 18},     {"overs_dot", 1443, 480},
-};
-
 // Everything the start-up handlers look up, found once at install.
 struct StartUp {
   struct Placed {
@@ -106,7 +71,6 @@ struct StartUp {
     double x, y;
   };
   std::vector<Placed> rows;
-  std::vector<std::pair<rt::SpriteId, std::pair<double, double>>> separators;
   rt::TypeId open_screen = rt::kNoType, and_pointdir = rt::kNoType, batsman = rt::kNoType;
   rt::TypeId object82 = rt::kNoType, object55 = rt::kNoType;
   // Whether the side's totals followed the field in the last frame (single-batsman game).
@@ -130,11 +94,6 @@ void give_start_values(Counters& c) {
   c.bansc_score = c.banwk_score = c.banov_score = c.bandel_score = 0;
   c.usc_score = c.udel_score = 0;
   c.pos_score = 2;
-}
-
-void select_score_font(rt::Runtime& rt) {
-  rt.set_font(kScoreFont.name, kScoreFont.size, kScoreFont.bold);
-  rt.set_colour(rt::kWhite);
 }
 
 void all_variables_created(rt::Runtime& rt, rt::Instance& self, const StartUp& su) {
@@ -183,19 +142,6 @@ void all_variables_step(rt::Runtime& rt, StartUp& su) {
   su.totals_followed = on_field;
 }
 
-void all_variables_draw(rt::Runtime& rt, const StartUp& su) {
-  Counters& c = counters(rt);
-  select_score_font(rt);
-  for (const auto& [sprite, at] : su.separators) rt.draw_sprite(sprite, 1, at.first, at.second);
-  rt.draw_text(93, 80, ")");
-  rt.draw_score(930, 225, "Match No:", c.matchno_score);
-  for (std::size_t k = 0; k < c.batting_card_runs.size(); ++k)
-    rt.draw_score(1487, 185.0 + 25.0 * static_cast<double>(k), "", c.batting_card_runs[k]);
-  for (std::size_t k = 0; k < c.batting_card_balls.size(); ++k)
-    rt.draw_score(1510, 185.0 + 25.0 * static_cast<double>(k), "of  ", c.batting_card_balls[k]);
-  for (const NumberRow& n : kNumbersAfterCards) rt.draw_score(n.x, n.y, n.caption, c.*n.value);
-}
-
 void toss_cycle(rt::Instance& self, Counters& c) {
   if (c.toss_score == 4) c.toss_score = 0;
   c.toss_score += 1;
@@ -207,8 +153,6 @@ void toss_cycle(rt::Instance& self, Counters& c) {
 void attach_start_up_handlers(rt::Runtime& rt) {
   auto su = std::make_shared<StartUp>();
   for (const StartUpRow& r : start_up_rows()) su->rows.push_back({rt.type_id(r.type), r.x, r.y});
-  for (const Separator& s : kSeparators)
-    su->separators.push_back({rt.sprite(s.sprite), {s.x, s.y}});
   su->open_screen = rt.type_id("open_screen");
   su->and_pointdir = rt.type_id("and_pointdir");
   su->batsman = rt.type_id("batsman");
@@ -223,7 +167,9 @@ void attach_start_up_handlers(rt::Runtime& rt) {
   rt.on_timer(all_variables, kTossTimer,
               [](rt::Runtime& r, rt::Instance& self) { toss_cycle(self, counters(r)); });
   rt.on_step(all_variables, [su](rt::Runtime& r, rt::Instance&) { all_variables_step(r, *su); });
-  rt.on_draw(all_variables, [su](rt::Runtime& r, rt::Instance&) { all_variables_draw(r, *su); });
+  auto scoreboard = std::make_shared<ScoreboardDrawing>(rt);
+  rt.on_draw(all_variables,
+             [scoreboard](rt::Runtime& r, rt::Instance&) { scoreboard->draw(r); });
   rt.on_key_pressed(all_variables, rt::Key::S,
                     [](rt::Runtime& r, rt::Instance&) { show_menu_view(r); });
   rt.on_key_pressed(all_variables, rt::Key::D,

@@ -67,15 +67,6 @@ rt::SpriteDef pressed_face() {
   });
 }
 
-// The cover over the single batsman's arrows on the team-choice screen.
-rt::SpriteDef cover_face() {
-  return art::drawn("cover_face", 132, 36, 66, 18, [](rt::Canvas& c, int) {
-    art::fill_rounded(c, 0, 0, 132, 36, 8, rgba(24, 40, 30));
-    art::rounded_frame(c, 0, 0, 132, 36, 8, rgba(255, 255, 255, 50));
-    art::text_centred(c, 66, 18, "Team play", rgba(170, 190, 175), 11, true, false);
-  });
-}
-
 // The how-to-play panel: what every control does.
 constexpr const char* kHowToPlay[] = {
     "Choose a game: Team Match (you bat for both batsmen), Single Batsman (you",
@@ -175,7 +166,6 @@ void add_menu_sprites(rt::Runtime& rt) {
   auto& bank = rt.sprites();
   for (const ButtonFace& b : kButtons) bank.add(art::button(b.sprite, b.caption, b.w, b.h, b.face));
   bank.add(pressed_face());
-  bank.add(cover_face());
   bank.add(how_to_play_panel());
 }
 

@@ -13,8 +13,9 @@ struct FontChoice {
   int size;
   bool bold;
 };
-// Narrow enough that each number ends before the separator or the next column that follows it.
-inline constexpr FontChoice kScoreFont{"DejaVu Sans Condensed", 11, true};
+// A condensed bold face, small enough that three-digit runs end before the slash and the "of  " of
+// the card rows that follow them, and as tall in its figures as the next size up.
+inline constexpr FontChoice kScoreFont{"DejaVu Sans Condensed", 10, true};
 
 // Sprites and sounds of the menus, screens and start-up.
 void add_menu_sprites(rt::Runtime& rt);
@@ -39,5 +40,11 @@ void place_menu_instances(rt::Runtime& rt);
 
 // Where the main menu's buttons stand (the second menu takes the same places).
 struct Point { double x, y; };
+
+// The covers over the single batsman's arrows on the team choice (screen 1, from x 640), the size
+// that hides an arrow's face.
+inline constexpr double kTeamChoiceLeft = 640;
+inline constexpr Point kCover1{880, 490}, kCover2{1040, 490};
+inline constexpr int kCoverW = 132, kCoverH = 36;
 
 }  // namespace game::state_parts

@@ -36,8 +36,8 @@ constexpr TypeRow kOwnTypes[] = {
     {"faceb_logo", "but_social", -10, true},
     {"lets_play1", "sprite50", -10, true},
     // In front of the single batsman's arrows that they cover.
-    {"cover1", "cover_face", -50, true},
-    {"cover2", "cover_face", -50, true},
+    {"cover1", "cover_face_1", -50, true},
+    {"cover2", "cover_face_2", -50, true},
     {"object46", "", 0, false},
     {"object82", "", 0, false},
     {"ings_1", "innings_1", -5, true},

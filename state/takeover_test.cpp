@@ -350,7 +350,7 @@ TEST(Takeover, TheUsersWicketOnTheFieldEndsTheChainAndTheNextPressResumesTheDice
   EXPECT_TRUE(g.c().banov_score == 20 || g.c().banwk_score == 10 || g.c().bansc_score > 250);
 }
 
-// ---- whole single-batsman matches through the buttons ----
+// ---- whole single-batsman and two-player matches through the buttons ----
 
 struct MatchPlay {
   int frames = 0;
@@ -439,6 +439,7 @@ struct WholeMatchCase {
   const char* name;
   int toss_value;
   std::uint64_t seed;
+  const char* entry = "menu_player";
 };
 void PrintTo(const WholeMatchCase& c, std::ostream* os) { *os << c.name; }
 
@@ -447,7 +448,7 @@ class SingleBatsmanGame : public ::testing::TestWithParam<WholeMatchCase> {};
 TEST_P(SingleBatsmanGame, PlaysThroughTheTakeoverToTheEndOfTheMatch) {
   const WholeMatchCase& wc = GetParam();
   GameUnderTest g(wc.seed);
-  enter(g, "menu_player");
+  enter(g, wc.entry);
   // The user's batsman opens the side's innings, so that he comes in whatever the dice do.
   press(g, "pos_down");
   press(g, "pos_down");
@@ -483,7 +484,9 @@ TEST_P(SingleBatsmanGame, PlaysThroughTheTakeoverToTheEndOfTheMatch) {
 INSTANTIATE_TEST_SUITE_P(
     EachSideFirst, SingleBatsmanGame,
     ::testing::Values(WholeMatchCase{"computer_bats_first", 1, 60},
-                      WholeMatchCase{"side_bats_first", 2, 60}),
+                      WholeMatchCase{"side_bats_first", 2, 60},
+                      WholeMatchCase{"two_players_computer_bats_first", 1, 61, "menu_multiplayer"},
+                      WholeMatchCase{"two_players_side_bats_first", 2, 61, "menu_multiplayer"}),
     [](const ::testing::TestParamInfo<WholeMatchCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

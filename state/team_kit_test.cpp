@@ -16,8 +16,7 @@ struct KitGame {
   // Logos on the two slots (empty string: none), the striker's hand, and the button waiting in
   // its batting state on the scoreboard.
   KitGame(const char* us, const char* com, double hand) {
-    if (*us) g.rt().create(us, 790, 310);
-    if (*com) g.rt().create(com, 1120, 310);
+    g.put_sides(us, com);
     g.c().plrstl_score = hand;
     rt::Instance* b = action_button(g);
     g.rt().change_type(*b, g.type("menu_play"));

@@ -32,16 +32,23 @@ inline constexpr int kNameRefreshFrames = 5;
 inline constexpr double kUsLabelX = 790;
 inline constexpr double kComLabelX = 1120;
 
-// Sprite geometry (pixels). A plate spans x -18..+64 and y -10..+10 of its point: on the card the
-// strike marker 20 to its left sits on the plate's edge.
+// Sprite geometry (pixels). A plate's box spans x -18..+64 and y -10..+10 of its point: on the card
+// the strike marker 20 to its left sits on the plate's edge, and on the squad screen the box reaches
+// its row's pick box. The plate is painted only as far as +46: beside the computer's card the
+// totals line starts at x 1691, 51 to the right of the plates, on the height of the second row.
 inline constexpr int kPlateW = 82, kPlateH = 20, kPlateOx = 18, kPlateOy = 10;
+inline constexpr int kPlateFaceW = 64;
+// The players' names: a condensed face, as large as the longest name allows.
+inline constexpr const char* kPlateFont = "DejaVu Sans Condensed";
+inline constexpr int kPlateTextSize = 10;
 // A pick box is drawn just right of its point (x +4..+24); its press and contact area reaches 20 to
 // the left, so that it overlaps the right end of its row's plate.
 inline constexpr int kPickW = 44, kPickH = 20, kPickOx = 20, kPickOy = 10, kPickBox = 20;
 // A card row spans x -150..+130: from the strike marker's column to past the figures.
 inline constexpr int kRowW = 280, kRowH = 22, kRowOx = 150, kRowOy = 11;
-// A totals row spans x -75..+140, clear of the plates beside the computer's card.
-inline constexpr int kTotalW = 215, kTotalH = 24, kTotalOx = 75, kTotalOy = 12;
+// A totals row spans x -72..+140: beside the computer's card it starts just after the plates' faces
+// and holds the whole totals line from "OVERS     " (x 1691) to the wickets.
+inline constexpr int kTotalW = 212, kTotalH = 24, kTotalOx = 72, kTotalOy = 12;
 
 // Sprite names of the teams' own pictures (the team images are named in team_list).
 inline constexpr const char* kPlateUnlocked = "sprite419";  // also the plates' look before a match

@@ -47,6 +47,23 @@ std::optional<int> find_slot_team(rt::Runtime& rt, SlotPoint slot) {
   return last;
 }
 
+void clear_slot(rt::Runtime& rt, SlotPoint slot) {
+  const TeamsIds& id = teams_ids(rt);
+  auto clear = [&](rt::TypeId logo) {
+    while (rt::Instance* on_slot = rt.instance_at(logo, slot.x, slot.y)) rt.destroy(*on_slot);
+  };
+  for (rt::TypeId logo : id.logo) clear(logo);
+  clear(id.lg);
+}
+
+void put_default_sides(rt::Runtime& rt) {
+  const TeamsIds& id = teams_ids(rt);
+  clear_slot(rt, kUsSlot);
+  clear_slot(rt, kComSlot);
+  rt.create(id.logo_of(team_index(kDefaultUserSide)), kUsSlot.x, kUsSlot.y);
+  rt.create(id.logo_of(team_index(kDefaultComputerSide)), kComSlot.x, kComSlot.y);
+}
+
 void show_team_name(rt::Runtime& rt, SlotPoint slot, rt::TypeId label, TeamImage column) {
   const std::optional<int> team = find_slot_team(rt, slot);
   if (!team) return;

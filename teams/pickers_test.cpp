@@ -60,6 +60,7 @@ TEST_P(Pickers, StepTheSlotAlongTheRing) {
   const PickerCase& tc = GetParam();
   GameUnderTest g;
   g.step(2);
+  g.put_sides("", "");  // each case starts from its own logos only
   if (g.count("wc_ser") == 0) {
     g.rt().create("wc_ser", 3425, 310);
     g.rt().create("wc_sel", 3275, 310);
@@ -100,6 +101,7 @@ TEST(WorldCupPickers, FourteenPressesVisitTheWholeRing) {
   for (const bool forward : {true, false}) {
     GameUnderTest g;
     g.step(2);
+    g.put_sides("", "");
     g.rt().create("wc_ser", 3425, 310);
     g.rt().create("wc_sel", 3275, 310);
     put_logo(g, "ban", kWcSlot);

@@ -26,6 +26,11 @@ std::optional<int> find_slot_team(rt::Runtime& rt, SlotPoint slot);
 // slot the label keeps its image.
 void show_team_name(rt::Runtime& rt, SlotPoint slot, rt::TypeId label,
                     TeamImage column = TeamImage::Name);
+// Takes every logo (any team's, and the no-team logo) off a slot.
+void clear_slot(rt::Runtime& rt, SlotPoint slot);
+// The default sides, ban on the user's slot and eng on the computer's, in place of whatever logos
+// stood there.
+void put_default_sides(rt::Runtime& rt);
 // Sets the striker's rating and hand to those of squad slot 1..15 of the team on the user's slot.
 void set_striker_profile(rt::Runtime& rt, int squad_slot);
 // The same for the player whose plate stands on row (1..11) of the user's batting card; nothing

@@ -26,18 +26,20 @@ constexpr rt::Rgba kPlateFace{246, 242, 228, 255};
 constexpr rt::Rgba kPlateEdge{90, 80, 60, 255};
 
 void paint_plate_blank(rt::Canvas& c) {
-  art::fill_rounded(c, 0, 0, L::kPlateW, L::kPlateH, 3, kPlateEdge);
-  art::rounded_gradient(c, 1, 1, L::kPlateW - 2, L::kPlateH - 2, 3, {252, 250, 240, 255}, {226, 220, 200, 255});
+  art::fill_rounded(c, 0, 0, L::kPlateFaceW, L::kPlateH, 3, kPlateEdge);
+  art::rounded_gradient(c, 1, 1, L::kPlateFaceW - 2, L::kPlateH - 2, 3, {252, 250, 240, 255},
+                        {226, 220, 200, 255});
 }
 
 void paint_plate(rt::Canvas& c, const TeamInfo& team, std::string_view player) {
   paint_plate_blank(c);
   c.fill_rect(2, 2, 3, L::kPlateH - 4, art::rgb(team.tint));
   const std::string name(player);
-  constexpr double kTextLeft = 7;
-  const int size = art::fitting_size(name, L::kPlateW - kTextLeft - 2, L::kPlateH - 2, 10, false);
-  const rt::text::Extent box = rt::text::measure(name, "", size, false);
-  c.text(kTextLeft, (L::kPlateH - box.h) / 2.0, name, {24, 24, 32, 255}, "", size, false);
+  constexpr double kTextLeft = 6;
+  const int size = art::fitting_size(name, L::kPlateFaceW - kTextLeft - 2, L::kPlateH - 2,
+                                     L::kPlateTextSize, false, L::kPlateFont);
+  const rt::text::Extent box = rt::text::measure(name, L::kPlateFont, size, false);
+  c.text(kTextLeft, (L::kPlateH - box.h) / 2.0, name, {24, 24, 32, 255}, L::kPlateFont, size, false);
 }
 
 // A pick box: the box itself stands on the marker's point; the sprite reaches further left, with
@@ -65,9 +67,10 @@ void paint_row(rt::Canvas& c, rt::Rgba band, rt::Rgba edge) {
   c.fill_rect(0, 1, 3, L::kRowH - 3, edge);
 }
 
+// The band the totals line stands on: solid, so the figures read the same over any row shading.
 void paint_total(rt::Canvas& c) {
-  c.fill_rect(0, 2, L::kTotalW, L::kTotalH - 4, {8, 28, 16, 210});
-  c.fill_rect(0, 2, L::kTotalW, 2, {235, 235, 225, 255});
+  c.fill_rect(0, 2, L::kTotalW, L::kTotalH - 4, {8, 28, 16, 255});
+  c.fill_rect(0, 2, L::kTotalW, 1, {235, 235, 225, 255});
 }
 
 // The strike marker: a small bat, handle up.

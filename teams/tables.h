@@ -33,6 +33,10 @@ inline constexpr auto kTeamCycle = team_indices(kTeamCycleCodes);
 inline constexpr std::string_view kNoTeamNext = "ban";
 inline constexpr std::string_view kNoTeamPrevious = "zim";
 
+// The default sides: the user's and the computer's slots hold these until the pickers step them.
+inline constexpr std::string_view kDefaultUserSide = "ban";
+inline constexpr std::string_view kDefaultComputerSide = "eng";
+
 // When two logos stand on one slot, a press steps them in this order.
 inline constexpr std::array<std::string_view, 15> kForwardStepCodes{
     "aus", "afg", "zim", "wes", "uae", "sri", "sou", "sco", "pak", "new", "ire", "ind", "eng", "ban", "lg"};

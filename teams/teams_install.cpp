@@ -1,5 +1,6 @@
 // The teams folder's part of the game: its pictures, its object types in their fixed order, their
-// handlers, and the scene's placed instances (none: the start-up creates every squad object).
+// handlers, and the scene's placed instances (the default sides; the start-up creates every squad
+// object).
 #include <string>
 
 #include "state/game.h"
@@ -54,7 +55,7 @@ constexpr TypeRow kCardTypes[] = {
     {"scrplr", L::kCardRow, kRowDepth, true},
     {"sel_str", L::kCardRowStriker, kRowDepth, true},
     {"sel_strno", L::kCardRowNonStriker, kRowDepth, true},
-    {"scrtot", L::kCardTotal, kRowDepth, true},
+    {"scrtot", L::kCardTotal, kLabelDepth, true},  // its band over anything beside it
     {"strike", L::kStrikeMarker, kMarkerDepth, true},
     {"non_strike", L::kNonStrikeMarker, kMarkerDepth, true},
 };
@@ -86,8 +87,9 @@ void attach_teams_handlers(rt::Runtime& rt) {
   teams_parts::attach_card_handlers(rt);
 }
 
-// The start-up creates the pickers, labels, plates, markers and card rows; the entries put the
-// logos on the slots.
-void place_teams_instances(rt::Runtime&) {}
+// The start-up creates the pickers, labels, plates, markers and card rows. The scene places the
+// default sides on the user's and the computer's slots, so that every kind of game finds a team on
+// both; the pickers change them.
+void place_teams_instances(rt::Runtime& rt) { put_default_sides(rt); }
 
 }  // namespace game

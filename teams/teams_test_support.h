@@ -23,11 +23,7 @@ inline void put_logo(GameUnderTest& g, const std::string& code, SlotPoint slot) 
 }
 
 // Removes every logo standing on a slot.
-inline void clear_slot(GameUnderTest& g, SlotPoint slot) {
-  for (const TeamInfo& team : kTeams)
-    while (rt::Instance* logo = g.rt().instance_at(g.type(std::string(team.logo)), slot.x, slot.y))
-      g.rt().destroy(*logo);
-}
+inline void clear_slot(GameUnderTest& g, SlotPoint slot) { game::clear_slot(g.rt(), slot); }
 
 // Removes every logo from the user's and the computer's slots and puts the given teams there.
 inline void set_sides(GameUnderTest& g, const std::string& us, const std::string& com) {

@@ -92,7 +92,9 @@ void attach_cursor_handlers(rt::Runtime& rt, const IdsPtr& id) {
 void attach_readout_handlers(rt::Runtime& rt, const IdsPtr& id) {
   rt.on_create(id->obj_random, [](rt::Runtime& r, rt::Instance& self) {
     counters(r).random_score = 0;
-    self.timers[kRandomTimer] = L::kRandomFrames;
+    // The scene is built before the first frame runs, so a timer of 5 would fire in the fifth
+    // frame: one more keeps the index at 0 through the first five frames of the game.
+    self.timers[kRandomTimer] = L::kRandomFrames + 1;
   });
   rt.on_timer(id->obj_random, kRandomTimer, [](rt::Runtime& r, rt::Instance& self) {
     counters(r).random_score = r.random_int(L::kRandomFaces);

@@ -226,7 +226,7 @@ TEST(DrawList, ASavedWorldCupLoadsWithItsStageAndAListThatStillFalls) {
 
 TEST(DrawIndex, IsZeroForFiveFramesThenAnyWholeNumberFromZeroToFive) {
   GameUnderTest g;
-  for (int f = 0; f < 4; ++f) {
+  for (int f = 0; f < 5; ++f) {
     g.step();
     EXPECT_EQ(g.c().random_score, 0) << "frame " << f + 1;
   }
