@@ -70,7 +70,10 @@ void place_batting_instances(rt::Runtime& rt) {
     rt.create(ids.zone[i], L::kBatsmanRest.x + kShots[i].dx, L::kBatsmanRest.y + kShots[i].dy);
   rt::Instance& runner = rt.create(ids.runner, L::kRunnerRestX, L::kRunnerRowY);
   place_run_stop(rt, ids, runner);
-  for (const L::FielderPlace& f : L::kFielders) rt.create(ids.fielder, f.at.x, f.at.y);
+  for (const L::FielderPlace& f : L::kFielders) {
+    const L::Point at = L::fielder_place(f);
+    rt.create(ids.fielder, at.x, at.y);
+  }
   rt.create(ids.umpire, L::kUmpire.x, L::kUmpire.y);
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <numbers>
 
 namespace game::batting_layout {
 
@@ -18,12 +20,14 @@ inline constexpr double kBatsmanRunX = 3050;
 inline constexpr double kNonStrikerRunX = 3090;
 
 // The runner is a hidden driver. It runs on a row of its own, far from every screen and from the pace
-// needle's stops, toward a stop of its own placed so that it touches it after 120 pixels (40 frames).
-// The run's length is a matter of play, not of drawing: with the full 200 pixels between the creases
-// (66 frames) nearly every single taken at the hit was run out by the throw and relay, while at 120
-// about one in ten is. Each batsman covers 120 of the 200 pixels before both are back at their ends.
+// needle's stops, toward a stop of its own placed so that it touches it after 135 pixels (45 frames).
+// The run's length is a matter of play, not of drawing: a single taken at the hit is safe when the
+// ball goes to a fielder in the ring (his pick-up, the throw and the bowler's relay take longer than
+// 45 frames) but not when it is hit straight back to the bowler, and a second run to the ring is
+// a run out; at 150 pixels a third of the singles to the ring were run out, at 120 almost none.
+// Each batsman covers 135 of the 200 pixels before both are back at their ends.
 inline constexpr double kRunnerRowY = 1000;
-inline constexpr double kRunLength = 120;
+inline constexpr double kRunLength = 135;
 
 // The field camera's corner: the tap pad covers the whole field view from here, and the shot
 // overlays stand here, large enough to cover the batsman wherever keys or a run take him.
@@ -38,24 +42,40 @@ inline constexpr Point kLoftFlagByButton{0, 0};
 inline constexpr Point kLoftFlagByKey{16, 16};
 inline constexpr Point kShotLock{32, 16};
 
-// Nine fielders set for a right-hander in a limited-overs game. The batsman stands at (3071, 2385)
-// facing down the screen, so his off side is the screen's left and "behind" is up, toward the keeper
-// (3064, 2330). The inner ring stands about 230 to 260 pixels out, inside the fielding circle; the
-// two deep men about 430 out, some 70 pixels inside the boundary rope (an ellipse about the middle
-// of the pitch, 560 across and 600 along from its centre). Each stands clear of the bowler's line
-// (x about 3060) so the bowled ball passes them.
-struct FielderPlace { const char* role; Point at; };
+// Nine fielders set for a right-hander in a limited-overs game, each placed by how far and in which
+// direction (degrees, counter-clockwise, y down) he stands from the batsman (3071, 2385), who faces
+// down the screen: his off side is the screen's left, "behind" is up, toward the keeper.
+// - Two stand short behind square, where a glance (which leaves the bat slowly) goes, and take it
+//   or catch it when it is lofted.
+// - Five make the ring in front, about 300 px out: they cut off the ground shots near them (a single
+//   to them is safe, a second run is not) and catch the mistimed loft, which they outrun.
+// - Long-off and long-on stand deep on the lines of the straight lofts, where a loft at full power
+//   (10.9 px a frame) is coming down in the catch window (110 to 120 frames after the hit, 1200 to
+//   1300 px out): one struck along either's line is caught. Square of the wicket nobody stands deep,
+//   and the rope is nearer there: a full-power loft into that gap clears it for six.
+// Each stands clear of the bowler's line (x about 3060) so the bowled ball passes them.
+struct FielderPlace {
+  const char* role;
+  double distance;   // from the batsman
+  double direction;  // degrees, counter-clockwise, y down
+};
 inline constexpr std::array<FielderPlace, 9> kFielders{{
-    {"slip", {3022, 2318}},         // beside the keeper, a step wider on the off side
-    {"third man", {2760, 2090}},    // deep, behind square on the off side (about 137 degrees)
-    {"point", {2842, 2405}},        // square on the off side (185 degrees)
-    {"cover", {2866, 2528}},        // in front of square on the off side (215 degrees)
-    {"mid-off", {3004, 2636}},      // straight on the off side, near the bowler's end (255 degrees)
-    {"mid-on", {3138, 2636}},       // straight on the leg side (285 degrees)
-    {"midwicket", {3276, 2528}},    // in front of square on the leg side (325 degrees)
-    {"square leg", {3300, 2405}},   // square on the leg side (355 degrees)
-    {"fine leg", {3380, 2090}},     // deep, behind square on the leg side (about 43 degrees)
+    {"third man", 280, 150},
+    {"fine leg", 280, 30},
+    {"point", 300, 190},
+    {"cover", 300, 228},
+    {"mid-off", 330, 260},
+    {"mid-on", 330, 292},
+    {"midwicket", 300, 332},
+    {"long-off", 1310, 250},
+    {"long-on", 1310, 290},
 }};
+
+// Where a fielder stands in the scene.
+inline Point fielder_place(const FielderPlace& f) {
+  const double a = f.direction * std::numbers::pi / 180;
+  return {kBatsmanRest.x + f.distance * std::cos(a), kBatsmanRest.y - f.distance * std::sin(a)};
+}
 
 // The umpire stands behind the bowler's stumps (3072, 2620), a step to the side of the bowler's
 // run-up (x 3060) so that the bowler runs past him.

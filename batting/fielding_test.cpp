@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "batting/batting_test_support.h"
 
@@ -13,10 +14,15 @@ struct Fielding : BattingGame {
     show_field_view(rt());
     step();
   }
-  // The square-leg fielder, out on the leg side where nothing else stands.
+  // Fine leg, behind square on the leg side where nothing else stands near him.
   rt::Instance& fielder() {
-    for (rt::Instance* f : rt().all(type("fielder")))
-      if (f->x > 3250 && f->y > 2380 && f->y < 2420) return *f;
+    for (const batting_layout::FielderPlace& place : batting_layout::kFielders) {
+      if (std::string(place.role) != "fine leg") continue;
+      const batting_layout::Point at = batting_layout::fielder_place(place);
+      for (rt::Instance* f : rt().all(type("fielder")))
+        if (f->x == at.x && f->y == at.y) return *f;
+    }
+    ADD_FAILURE() << "no fielder stands at fine leg";
     return *first("fielder");
   }
   // A ball in the given look, still, at a point; the chase zone that it carries switched on.

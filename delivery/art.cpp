@@ -8,6 +8,7 @@
 #include <string>
 
 #include "delivery/delivery_parts.h"
+#include "delivery/ids.h"
 #include "delivery/layout.h"
 #include "platform/canvas.h"
 
@@ -126,21 +127,37 @@ void add_aim_looks(rt::Runtime& rt) {
 }
 
 void add_field(rt::Runtime& rt) {
-  // The outfield: mown stripes along the pitch and the dotted inner circle.
-  constexpr int kW = 1960, kH = 1760;  // past the rope by more than half the field view
-  rt::SpriteDef grass = box("field_grass", kW, kH, kW / 2.0, kH / 2.0);
+  // The outfield is laid in tiles of mown stripes along the pitch (the ground is far larger than
+  // any one picture should be); the square of close-mown grass and the dotted fielding circle lie
+  // over the middle.
+  rt::SpriteDef grass = box("field_grass", L::kGrassTile, L::kGrassTile, 0, 0);
   grass.paint = [](Canvas& c, int) {
     c.clear(Rgba{44, 132, 50, 255});
-    for (int x = 0; x < kW; x += 120) c.fill_rect(x, 0, 60, kH, Rgba{54, 150, 58, 255});
-    constexpr double cx = kW / 2.0, cy = kH / 2.0;
-    for (int i = 0; i < 120; ++i) {
-      const double a = i * 2 * std::numbers::pi / 120;
-      c.fill_circle(cx + 260 * std::cos(a), cy + 250 * std::sin(a), 2, Rgba{240, 240, 240, 200});
-    }
-    // A lighter square of close-mown grass around the pitch.
-    c.fill_rect(cx - 70, cy - 200, 140, 400, Rgba{120, 190, 90, 90});
+    for (int x = 0; x < L::kGrassTile; x += 2 * L::kStripeWidth)
+      c.fill_rect(x, 0, L::kStripeWidth, L::kGrassTile, Rgba{54, 150, 58, 255});
   };
   rt.sprites().add(grass);
+
+  // The fielding circle: half circles about each set of stumps, joined along the pitch.
+  constexpr double kHalfW = L::kCircleRadius + 4;
+  constexpr double kTop = L::kStump1Y - L::kCircleRadius - 4, kBottom = L::kStump2Y + L::kCircleRadius + 4;
+  rt::SpriteDef middle = box("field_middle", 2 * kHalfW, kBottom - kTop, 0, 0);
+  middle.paint = [](Canvas& c, int) {
+    const double cx = kHalfW, ends[] = {L::kStump1Y - kTop, L::kStump2Y - kTop};
+    const Rgba dot{240, 240, 240, 200};
+    constexpr int kDotsPerHalf = 48;
+    for (int i = 0; i <= kDotsPerHalf; ++i) {
+      const double a = std::numbers::pi * i / kDotsPerHalf;
+      c.fill_circle(cx + L::kCircleRadius * std::cos(a), ends[0] - L::kCircleRadius * std::sin(a), 2, dot);
+      c.fill_circle(cx + L::kCircleRadius * std::cos(a), ends[1] + L::kCircleRadius * std::sin(a), 2, dot);
+    }
+    constexpr double kDotStep = 2 * std::numbers::pi * L::kCircleRadius / (2 * kDotsPerHalf);
+    for (double y = ends[0] + kDotStep; y < ends[1]; y += kDotStep)
+      for (double x : {cx - L::kCircleRadius, cx + L::kCircleRadius}) c.fill_circle(x, y, 2, dot);
+    // A lighter square of close-mown grass around the pitch.
+    c.fill_rect(cx - 70, (L::kStump1Y + L::kStump2Y) / 2 - kTop - 200, 140, 400, Rgba{120, 190, 90, 90});
+  };
+  rt.sprites().add(middle);
 
   // The pitch: a sandy strip with its bowling and return creases at both ends (the popping
   // creases are line1 and line2). It is drawn about (3070, 2500), the stumps at 2373 and 2620.
@@ -274,15 +291,24 @@ void add_contact_areas(rt::Runtime& rt) {
   // Figure masks (scaled with the figures by 0.7).
   rt.sprites().add(box("bowler_mask", kBowlerMaskW, kBowlerMaskH, kBowlerMaskW / 2, kBowlerMaskH / 2));
   rt.sprites().add(box("keeper_mask", kKeeperMaskW, kKeeperMaskH, kKeeperMaskW / 2, kKeeperMaskH / 2));
-  // The chase zone's extents; sprite85 is the zone (and the flight picture) at rest: nothing.
+  // The chase zone's extents; sprite85 is the zone (and the flight picture) at rest, and sprite14
+  // the zone after a pick-up: nothing.
   rt.sprites().add(box("sprite24", kChaseWide, kChaseWide, kChaseWide / 2.0, kChaseWide / 2.0));
-  rt.sprites().add(box("sprite14", kChaseNear, kChaseNear, kChaseNear / 2.0, kChaseNear / 2.0));
-  rt::SpriteDef rest = box("sprite85", 1, 1, 0, 0);
-  rest.blank = true;
-  rt.sprites().add(rest);
+  for (const char* nothing : {"sprite85", "sprite14"}) {
+    rt::SpriteDef d = box(nothing, 1, 1, 0, 0);
+    d.blank = true;
+    rt.sprites().add(d);
+  }
 }
 
 }  // namespace
+
+void draw_outfield(rt::Runtime& rt, rt::Instance&) {
+  const DeliveryIds& id = delivery_ids();
+  for (double y = L::kGrassTop; y < L::kGrassBottom; y += L::kGrassTile)
+    for (double x = L::kGrassLeft; x < L::kGrassRight; x += L::kGrassTile) rt.draw_sprite(id.field_grass, 0, x, y);
+  rt.draw_sprite(id.field_middle, 0, L::kStump2X - L::kCircleRadius - 4, L::kStump1Y - L::kCircleRadius - 4);
+}
 
 void add_delivery_sprites(rt::Runtime& rt) {
   add_ball_looks(rt);

@@ -36,8 +36,14 @@ TEST(BoundaryRope, IsAClosedRingOfAFewSegmentsThatEveryBallMeetsAtTheRope) {
   GameUnderTest g;
   const std::vector<rt::Rect> boxes = rope_boxes(g);
   ASSERT_EQ(boxes.size(), boundary_rope().size());
-  EXPECT_GE(boxes.size(), 24u);
-  EXPECT_LE(boxes.size(), 48u);
+  // A few dozen segments: one for every 70 to 160 px of rope.
+  double perimeter = 0;
+  for (int i = 0; i < 3600; ++i) {
+    const RopePoint a = rope_point(2 * std::numbers::pi * i / 3600), b = rope_point(2 * std::numbers::pi * (i + 1) / 3600);
+    perimeter += std::hypot(b.x - a.x, b.y - a.y);
+  }
+  EXPECT_GE(static_cast<double>(boxes.size()), perimeter / 160);
+  EXPECT_LE(static_cast<double>(boxes.size()), perimeter / 70);
   // A ball (6 px box) leaving the batsman or the bowler's end at the fastest and a slow speed, in
   // every direction: it meets a segment, and first within a few pixels of the rope.
   struct From { double x, y; };

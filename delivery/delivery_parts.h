@@ -14,6 +14,9 @@ void attach_flight_handlers(rt::Runtime& rt);   // ball, hit, catch, throw, rela
 
 void place_scene(rt::Runtime& rt);
 
+// The outfield's draw handler (object26): the grass in tiles, the square and the fielding circle.
+void draw_outfield(rt::Runtime& rt, rt::Instance& self);
+
 // True when exactly one instance of the flag's type exists (a flag with two or more is neither
 // present nor absent).
 inline bool flag_present(const rt::Runtime& rt, rt::TypeId t) { return rt.count(t) == 1; }

@@ -37,15 +37,19 @@ inline constexpr double kWideDepth = 14;   // along the pitch: deeper than a bal
 inline constexpr double kWideGuideline = 8;  // the drawn guideline's half length
 inline constexpr double kStumpsX = 3072;
 
-// The boundary rope: an ellipse around the middle of the pitch (stumps at y 2373 and 2620), about
-// 490 px behind the batsman, 550 square of him and 710 straight down the ground; inside the outfield
-// picture and well outside the deepest fielders.
+// The boundary rope: an ellipse around the middle of the pitch (stumps at y 2373 and 2620), long
+// down the ground and shorter square. A lofted ball is in the air for 120 frames and falls in its
+// last 10; at full power (10.9 px a frame) it is still in the air about 1300 px out, at 100 of
+// swing power about 1080. So the rope stands, from the batsman, about 1140 px square and behind
+// him, where a full-power loft clears it for six and a lesser one comes down first and runs on
+// for four; about 1300 in the arcs of cover and midwicket; and about 1400 straight, where even a
+// full-power loft comes down inside it and long-off and long-on, standing 1310 out, catch it.
 inline constexpr double kRopeCentreX = 3070, kRopeCentreY = 2497;
-inline constexpr double kRopeRadiusX = 560, kRopeRadiusY = 600;
+inline constexpr double kRopeRadiusX = 1150, kRopeRadiusY = 1300;
 // The rope is made of segments, each with a rectangular contact box. The boxes cover, without a gap,
 // the ellipse kContactOffset outside the rope, padded so that a ball at the fastest speed (about 11 px
 // a frame) cannot step over one; each box reaches at most kInwardReach inside the rope, which fixes
-// how many segments the ring needs (about forty).
+// how many segments the ring needs (about seventy).
 inline constexpr double kContactOffset = 16;
 inline constexpr double kContactPad = 4;
 inline constexpr double kInwardReach = 16;

@@ -6,6 +6,7 @@
 #include "delivery/boundary_rope.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -135,7 +136,14 @@ INSTANTIATE_TEST_SUITE_P(ByLook, Boundary,
 // A picture of a four: the camera follows the ball along the ground to the rope.
 TEST(Boundary, PictureOfAFourAtTheRope) {
   EndingGame g;
-  rt::Instance& ball = g.hit_ball(3040, 2700, "sprite5", 9, 250);
+  // Square of the wicket on the off side, where nobody stands deep, 150 px inside the rope.
+  const RopePoint rope = rope_point(160 * std::numbers::pi / 180);
+  const RopePoint centre = rope_point(0), across = rope_point(std::numbers::pi);
+  const double cx = (centre.x + across.x) / 2, cy = (centre.y + across.y) / 2;
+  const double reach = std::hypot(rope.x - cx, rope.y - cy);
+  const double from_x = rope.x - (rope.x - cx) * 150 / reach, from_y = rope.y - (rope.y - cy) * 150 / reach;
+  const double dir = std::atan2(-(rope.y - from_y), rope.x - from_x) * 180 / std::numbers::pi;
+  rt::Instance& ball = g.hit_ball(from_x, from_y, "sprite5", 9, dir);
   g.rt().camera("field_view").follow_id = ball.id;
   ASSERT_TRUE(g.step_until([&] { return distance_outside_rope(ball.x, ball.y) > -20; }, 200));
   const rt::Canvas frame = g.ui().render();

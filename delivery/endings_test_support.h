@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "delivery/delivery_test_support.h"
+#include "delivery/endings_layout.h"
 #include "state/match_test_support.h"
 
 namespace game::testing {
@@ -86,6 +87,8 @@ struct Shot {
 inline constexpr Shot kIntoLeftWide{3030, 2384, 5, 90};
 inline constexpr Shot kIntoStumps{3072, 2386, 5, 90};
 inline constexpr Shot kToBowlersStumps{3072, 2600, 10, 270};
-inline constexpr Shot kOverLongOn{3070, 3075, 10, 270};  // straight down the ground to the rope
+// Straight down the ground, a little inside the rope.
+inline constexpr Shot kOverLongOn{endings_layout::kRopeCentreX,
+                                  endings_layout::kRopeCentreY + endings_layout::kRopeRadiusY - 20, 10, 270};
 
 }  // namespace game::testing

@@ -80,6 +80,8 @@ void look_up_delivery_ids(rt::Runtime& rt) {
   d.keeper_mask = s("keeper_mask");
   d.pace_track = s("pace_track");
   d.spin_track = s("spin_track");
+  d.field_grass = s("field_grass");
+  d.field_middle = s("field_middle");
 
 }
 

@@ -20,7 +20,7 @@ struct DeliveryIds {
   // Sprites.
   rt::SpriteId sprite3, sprite15, sprite16, sprite20, sprite5, sprite31, sprite32, sprite9;
   rt::SpriteId sprite14, sprite24, sprite84, sprite85, sprite100;
-  rt::SpriteId bowler_mask, keeper_mask, pace_track, spin_track;
+  rt::SpriteId bowler_mask, keeper_mask, pace_track, spin_track, field_grass, field_middle;
 };
 
 // Filled by attach_delivery_handlers; every runtime that runs this game installs the same types in

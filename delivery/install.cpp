@@ -64,6 +64,7 @@ void attach_delivery_handlers(rt::Runtime& rt) {
   delivery_parts::attach_bowling_handlers(rt);
   delivery_parts::attach_aim_handlers(rt);
   delivery_parts::attach_flight_handlers(rt);
+  rt.on_draw(delivery_ids().object26, delivery_parts::draw_outfield);
   attach_ending_handlers(rt);
 }
 

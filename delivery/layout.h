@@ -2,6 +2,8 @@
 // numbers that the handlers, the art and the scene share.
 #pragma once
 
+#include "delivery/endings_layout.h"
+
 namespace game::delivery_layout {
 
 // The field camera's corner between deliveries, and the size of the view (the next-delivery
@@ -17,6 +19,7 @@ inline constexpr double kStripButtonX = 1196, kStripButtonY = 22;
 // Figures and marks (x, y).
 inline constexpr double kBowlerX = 3060, kBowlerY = 2700;
 inline constexpr double kMarkerX = 3072, kMarkerY = 2480;
+inline constexpr double kStump1Y = 2373;
 inline constexpr double kStump2X = 3072, kStump2Y = 2620;
 inline constexpr double kKeeperReturnX = 3060, kKeeperReturnY = 2520;
 inline constexpr double kReleaseHeight = 26;  // the ball leaves the hand this far above the bowler
@@ -25,6 +28,18 @@ inline constexpr double kReleaseHeight = 26;  // the ball leaves the hand this f
 inline constexpr double kAimLeft = 3050, kAimRight = 3094, kAimTop = 2428, kAimBottom = 2522;
 inline constexpr double kMarkerHalf = 7;
 inline constexpr double kWallThickness = 12;
+
+// The outfield: tiles of mown stripes cover the ground to well beyond the rope on every side, so
+// the field camera, following the ball to the rope, never shows where they end (above the ground
+// by less than the menus' screens, which end at y 600).
+inline constexpr int kGrassTile = 480, kStripeWidth = 60;
+inline constexpr int kGrassTilesAcross = 7, kGrassTilesDown = 7;
+inline constexpr double kGrassLeft = endings_layout::kRopeCentreX - kGrassTilesAcross * kGrassTile / 2.0;
+inline constexpr double kGrassRight = kGrassLeft + kGrassTilesAcross * kGrassTile;
+inline constexpr double kGrassTop = 880, kGrassBottom = kGrassTop + kGrassTilesDown * kGrassTile;
+// The fielding circle: 300 px about each set of stumps, joined along the pitch; the ring fielders
+// stand about its line.
+inline constexpr double kCircleRadius = 300;
 
 // Length bands on the pitch (scene y). The general area covers the whole aim area; the good
 // length and the short band lie over it (their looks win, being handled later).
@@ -72,8 +87,12 @@ inline constexpr double kSpinPostHalf = 4;
 inline constexpr double kSpinRowTop = 76, kSpinRowBottom = 100;
 inline constexpr double kSpinStep = 5;
 
-// Chase zone sizes carried by the ball: wide after the hit, small after a pick-up.
-inline constexpr int kChaseWide = 300, kChaseNear = 60;
+// The chase zone the ball carries after the hit: a fielder runs at the ball once it comes within
+// 150 px of him (along either axis). Wider, and the deep fielders would run in under a rising loft
+// and be left behind when it comes down; narrower, and the ring would let more ground shots by.
+// After a pick-up the zone (sprite14) reaches nobody: the thrown ball is not chased again, which
+// would let two fielders near the bowler take it from each other for ever.
+inline constexpr int kChaseWide = 300;
 
 // The ball's timers: the lofted rise arms the catch window, the window the caught ending; the
 // throw is armed by the contact with a fielder.

@@ -31,6 +31,7 @@ void Headless::step(int n) {
     pending_down_.fill(false);
     pending_up_.fill(false);
     rt_.frame(frame_canvas_);
+    if (after_frame) after_frame();
   }
 }
 

@@ -2,6 +2,7 @@
 // pointer at scene points, press keys, and render any frame to a picture.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ class Headless : public FrontEnd {
   void step(int n = 1);
   // Frames stepped from now on are drawn into the canvas, as a window draws them (null: not drawn).
   void draw_every_frame(Canvas* canvas) { frame_canvas_ = canvas; }
+  // When set, runs after each frame that step() runs (a soak checks its invariants there).
+  std::function<void()> after_frame;
   // Pointer: moves to a scene point (found through a visible camera's port) and presses the left
   // button; it stays down until release(). hold_at moves a held pointer.
   void press_at(double scene_x, double scene_y);

@@ -70,13 +70,16 @@ HabitBatsman::HabitBatsman(GameUnderTest& g, Habit habit, std::uint64_t seed, do
       wide_(g.type("wide")),
       fielder_(g.type("fielder")),
       marker_(g.type("ball_marker")),
-      runner_(g.type("runner")),
       endplay_(g.type("menu_endplay")),
       sprite20_(g.rt().sprite("sprite20")),
       sprite15_(g.rt().sprite("sprite15")),
       sprite16_(g.rt().sprite("sprite16")),
       sprite22_(g.rt().sprite("sprite22")),
-      ban_catch_(g.rt().sprite("ban_catch")) {}
+      ban_catch_(g.rt().sprite("ban_catch")) {
+  const rt::Instance* batsmans_end = g.first("stump1");
+  const rt::Instance* bowlers_end = g.first("stump2");
+  if (batsmans_end != nullptr && bowlers_end != nullptr) between_the_stumps_ = (batsmans_end->y + bowlers_end->y) / 2;
+}
 
 bool HabitBatsman::play_match(int deliveries_wanted, int frame_limit) {
   rt::Runtime& rt = g_.rt();
@@ -97,10 +100,9 @@ bool HabitBatsman::play_match(int deliveries_wanted, int frame_limit) {
     if (hit_) frames_since_hit_ += static_cast<int>(rt.frame_number() - before);
     if (!caught_ && rt.any_shows(fielder_, ban_catch_)) caught_ = true;
     if (ball_seen_ && rt.count(ball_) == 0) close_delivery();
-    // Whether a run was under way as the frame ended: a run out puts the runner back at rest in the
-    // frame of the ending, so the ending is judged by the frame before it.
-    const rt::Instance* runner = rt.first(runner_);
-    running_ = runner != nullptr && runner->hspeed != 0;
+    // Where the ball was last seen tells the stumps it ended at: a wicket at the bowler's end is a
+    // run out, one at the batsman's (the ball left alone or played on) bowled.
+    if (const rt::Instance* ball = rt.first(ball_)) last_ball_y_ = ball->y;
     if (frames_ > kLongestPossibleDelivery) {
       tally_.stuck = true;
       return false;
@@ -116,7 +118,7 @@ void HabitBatsman::start_delivery() {
   wickets_before_ = c.wicket_health;
   g_.rt().sound().clear_calls();
   open_ = true;
-  ball_seen_ = tapped_ = lofted_ = ran_ = hit_ = caught_ = running_ = false;
+  ball_seen_ = tapped_ = lofted_ = ran_ = hit_ = caught_ = false;
   frames_ = frames_since_hit_ = 0;
   sector_ = std::uniform_int_distribution<int>(0, 6)(rng_);
   error_ = static_cast<int>(std::lround(timing_(rng_)));
@@ -201,10 +203,9 @@ void HabitBatsman::close_delivery() {
   tally_.bat_runs += off_bat;
   if (wickets > 0) {
     tally_.wickets += wickets;
-    // A ball played on to the stumps is bowled too.
     if (caught_) {
       ++tally_.catches;
-    } else if (running_) {
+    } else if (last_ball_y_ > between_the_stumps_) {
       ++tally_.run_outs;
     } else {
       ++tally_.bowled;

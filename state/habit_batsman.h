@@ -66,13 +66,14 @@ class HabitBatsman {
   std::normal_distribution<double> timing_;
   HabitTally tally_;
   rt::TypeId ball_, object183_, batsman_, all_and_dir_, butt_loft_, butt_run_, wide_, fielder_;
-  rt::TypeId marker_, runner_, endplay_;
+  rt::TypeId marker_, endplay_;
   rt::SpriteId sprite20_, sprite15_, sprite16_, sprite22_, ban_catch_;
 
   // The delivery under way.
   bool open_ = false, ball_seen_ = false, tapped_ = false, lofted_ = false, ran_ = false;
-  bool hit_ = false, caught_ = false, running_ = false;
+  bool hit_ = false, caught_ = false;
   int sector_ = 0, error_ = 0, run_delay_ = 0, frames_ = 0, frames_since_hit_ = 0;
+  double last_ball_y_ = 0, between_the_stumps_ = 0;
   double score_before_ = 0, user_before_ = 0, wickets_before_ = 0;
 };
 
