@@ -3,7 +3,8 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize build-sanitize test-release bench perf balance soak soak-sanitize setup build
+.PHONY: run test test-sanitize build-sanitize test-release bench perf balance soak soak-sanitize
+.PHONY: setup build
 
 setup:
 	@bash scripts/setup.sh

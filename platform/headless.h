@@ -20,10 +20,10 @@ class Headless : public FrontEnd {
 
   // Runs n frames. Input edges (a press, a key going down or up) count in the first of them.
   void step(int n = 1);
-  // When set, runs after each frame that step() runs (a soak checks its invariants there).
-  std::function<void()> after_frame;
   // Frames stepped from now on are drawn into the canvas, as a window draws them (null: not drawn).
   void draw_every_frame(Canvas* canvas) { frame_canvas_ = canvas; }
+  // When set, runs after each frame that step() runs (a soak checks its invariants there).
+  std::function<void()> after_frame;
   // Pointer: moves to a scene point (found through a visible camera's port) and presses the left
   // button; it stays down until release(). hold_at moves a held pointer.
   void press_at(double scene_x, double scene_y);

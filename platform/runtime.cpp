@@ -3,14 +3,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/canvas.h"
+#include "platform/contact_index.h"
 
 namespace rt {
 
 Runtime::Runtime(Paths paths, std::uint64_t seed)
-    : paths_(std::move(paths)), rng_(seed), seed_(seed) {}
+    : paths_(std::move(paths)), rng_(seed), seed_(seed), contact_index_(std::make_unique<ContactIndex>()) {}
 
 Runtime::~Runtime() = default;
 
@@ -113,6 +115,7 @@ void Runtime::change_type(Instance& inst, TypeId to, bool run_handlers, bool kee
     run_handler(types_.at(static_cast<size_t>(inst.type)).on_destroy, inst);
     if (!inst.alive) return;
   }
+  contact_type_change(inst.type, to);
   unlink(inst);
   inst.type = to;
   link(inst);
@@ -131,14 +134,21 @@ Instance* Runtime::find(std::int64_t id) {
   auto at = std::lower_bound(instances_.begin(), instances_.end(), id,
                              [](const std::unique_ptr<Instance>& a, std::int64_t v) { return a->id < v; });
   if (at == instances_.end() || (*at)->id != id || !(*at)->alive) return nullptr;
+  touched(at->get());
   return at->get();
 }
 
-std::vector<Instance*> Runtime::all(TypeId t) { return by_type_.at(static_cast<size_t>(t)); }
+std::vector<Instance*> Runtime::all(TypeId t) {
+  const auto& list = by_type_.at(static_cast<size_t>(t));
+  for (Instance* i : list) touched(i);
+  return list;
+}
 
 Instance* Runtime::first(TypeId t) {
   auto& list = by_type_.at(static_cast<size_t>(t));
-  return list.empty() ? nullptr : list.front();
+  if (list.empty()) return nullptr;
+  touched(list.front());
+  return list.front();
 }
 
 int Runtime::count(TypeId t) const {
@@ -148,7 +158,10 @@ int Runtime::count(TypeId t) const {
 Instance* Runtime::instance_at(TypeId t, double x, double y) {
   for (Instance* i : by_type_.at(static_cast<size_t>(t))) {
     auto r = mask_rect(*i);
-    if (r ? r->contains(x, y) : (i->x == x && i->y == y)) return i;
+    if (r ? r->contains(x, y) : (i->x == x && i->y == y)) {
+      touched(i);
+      return i;
+    }
   }
   return nullptr;
 }
@@ -245,6 +258,17 @@ void Runtime::compact() {
 // Each phase walks instances_ by index: it only grows during a frame (destroyed instances are
 // dropped at the frame's end), and instances born during the phase are left for the next one.
 
+namespace {
+// Whether any of an instance's timers is set at all (most instances have none): the twelve counts
+// read as six 64-bit words.
+bool any_set(const std::array<int, kTimerCount>& timers) {
+  static_assert(sizeof(timers) == 6 * sizeof(std::uint64_t));
+  std::uint64_t w[6];
+  std::memcpy(w, timers.data(), sizeof(timers));
+  return ((w[0] | w[1]) | (w[2] | w[3]) | (w[4] | w[5])) != 0;
+}
+}  // namespace
+
 void Runtime::phase_timers() {
   // Every running timer counts down first, then the ones that ran out fire, instance by instance
   // in creation order and timer by timer. A timer set by any handler of this phase has therefore
@@ -254,17 +278,15 @@ void Runtime::phase_timers() {
   for (size_t i = 0; i < instances_.size(); ++i) {
     Instance& inst = *instances_[i];
     if (joins_later(inst)) break;
+    if (!inst.alive || !any_set(inst.timers)) continue;
     std::uint16_t fired = 0;
-    if (inst.alive)
-      for (size_t k = 0; k < kTimerCount; ++k) {
-        int& t = inst.timers[k];
-        if (t > 0 && --t == 0) fired = static_cast<std::uint16_t>(fired | (1u << k));
-      }
-    timers_fired_.push_back(fired);
+    for (size_t k = 0; k < kTimerCount; ++k) {
+      int& t = inst.timers[k];
+      if (t > 0 && --t == 0) fired = static_cast<std::uint16_t>(fired | (1u << k));
+    }
+    if (fired != 0) timers_fired_.push_back({i, fired});
   }
-  for (size_t i = 0; i < timers_fired_.size(); ++i) {
-    const std::uint16_t fired = timers_fired_[i];
-    if (fired == 0) continue;
+  for (const auto& [i, fired] : timers_fired_) {
     Instance& inst = *instances_[i];
     for (size_t k = 0; k < kTimerCount && inst.alive; ++k) {
       // A timer that an earlier handler armed again waits for its new count.
@@ -389,7 +411,14 @@ void Runtime::phase_motion() {
     inst.x += inst.hspeed;
     inst.y += inst.vspeed;
     if (inst.image_speed != 0) {
-      const double n = inst.image_number();
+      const SpriteId sprite = inst.sprite;
+      const int frames = sprite >= 0 && sprite < sprites_.size() ? sprites_.frame_count(sprite) : 1;
+      // A one-frame sprite at frame 0 stepped by whole frames stays at frame 0: nothing to do.
+      if (frames == 1 && inst.image_index == 0 && !std::signbit(inst.image_index) &&
+          (inst.image_speed == 1 || (inst.image_speed > 1 && inst.image_speed < 1e15 &&
+                                     std::floor(inst.image_speed) == inst.image_speed)))
+        continue;
+      const double n = frames;
       inst.image_index += inst.image_speed;
       if (inst.image_index >= n || inst.image_index < 0) {
         inst.image_index = std::fmod(inst.image_index, n);
@@ -397,87 +426,6 @@ void Runtime::phase_motion() {
       }
     }
   }
-}
-
-const Runtime::MaskCache& Runtime::masks_of_type(TypeId t) {
-  MaskCache& c = contact_masks_[static_cast<size_t>(t)];
-  if (c.epoch == contact_epoch_) return c;
-  const auto& list = by_type_[static_cast<size_t>(t)];
-  c.rects.resize(list.size());
-  c.has.resize(list.size());
-  for (size_t i = 0; i < list.size(); ++i) {
-    auto r = mask_rect(*list[i]);
-    c.has[i] = r.has_value() ? 1 : 0;
-    if (r) c.rects[i] = *r;
-  }
-  c.epoch = contact_epoch_;
-  return c;
-}
-
-void Runtime::phase_contacts() {
-  // The instances of every type with contact handlers, by type registration order, then creation
-  // order, as they stand when the phase begins.
-  begin_phase();
-  contact_buf_.clear();
-  for (size_t t = 0; t < types_.size(); ++t) {
-    if (types_[t].on_contact.empty()) continue;
-    const auto& list = by_type_[t];
-    contact_buf_.insert(contact_buf_.end(), list.begin(), list.end());
-  }
-  if (contact_masks_.size() < types_.size()) contact_masks_.resize(types_.size());
-  // Only handlers change the world here, so masks are worked out once per type until one runs.
-  ++contact_epoch_;
-  for (size_t i = 0; i < contact_buf_.size(); ++i) {
-    Instance& self = *contact_buf_[i];
-    if (!self.alive) continue;
-    const TypeId type = self.type;
-    const auto& handlers = types_[static_cast<size_t>(type)].on_contact;
-    for (size_t h = 0; h < handlers.size() && self.alive && self.type == type; ++h) {
-      auto self_mask = mask_rect(self);
-      if (!self_mask) break;
-      const TypeId other_type = handlers[h].first;
-      const auto& others = by_type_[static_cast<size_t>(other_type)];
-      // Most contacts find no overlap: copy the candidates only when one does.
-      const MaskCache& masks = masks_of_type(other_type);
-      bool any = false;
-      for (size_t k = 0; k < others.size(); ++k) {
-        if (!masks.has[k] || others[k] == &self || joins_later(*others[k])) continue;
-        if (masks.rects[k].overlaps(*self_mask)) {
-          any = true;
-          break;
-        }
-      }
-      if (!any) continue;
-      other_buf_.assign(others.begin(), others.end());
-      for (Instance* o : other_buf_) {
-        if (!self.alive || self.type != type) break;
-        if (o == &self || !o->alive || joins_later(*o) || o->type != other_type) continue;
-        auto me = mask_rect(self);
-        auto r = mask_rect(*o);
-        if (!me || !r || !r->overlaps(*me)) continue;
-        ++contact_epoch_;  // the handler may move, make or destroy anything
-        handlers[h].second(*this, self, *o);
-        ++contact_epoch_;
-        if (frame_cut()) return;
-      }
-    }
-  }
-}
-
-// Masks live here, beside the contact phase that asks for them most.
-std::optional<Rect> Runtime::mask_rect(const Instance& inst) const {
-  const SpriteId m = inst.mask != kNoSprite ? inst.mask : inst.sprite;
-  if (m < 0 || m >= sprites_.size()) return std::nullopt;
-  const MaskBox& box = sprites_.mask_box(m);
-  if (box.none) return std::nullopt;
-  // Scaled about the origin; a negative scale mirrors the box.
-  double x0 = inst.x + box.left * inst.image_xscale;
-  double x1 = inst.x + box.right * inst.image_xscale;
-  double y0 = inst.y + box.top * inst.image_yscale;
-  double y1 = inst.y + box.bottom * inst.image_yscale;
-  if (x0 > x1) std::swap(x0, x1);
-  if (y0 > y1) std::swap(y0, y1);
-  return Rect{x0, y0, x1, y1};
 }
 
 }  // namespace rt

@@ -24,6 +24,7 @@ namespace rt {
 
 class Runtime;
 class Canvas;
+class ContactIndex;
 struct Instance;
 
 using TypeId = int;
@@ -240,7 +241,10 @@ class Runtime {
   void on_step(TypeId t, Handler h) { type(t).on_step = std::move(h); }
   void on_draw(TypeId t, Handler h) { type(t).on_draw = std::move(h); }
   void on_timer(TypeId t, int k, Handler h) { type(t).on_timer.at(k) = std::move(h); }
-  void on_contact(TypeId t, TypeId other, ContactHandler h) { type(t).on_contact.emplace_back(other, std::move(h)); }
+  void on_contact(TypeId t, TypeId other, ContactHandler h) {
+    type(t).on_contact.emplace_back(other, std::move(h));
+    ++contact_handler_count_;
+  }
   void on_pressed(TypeId t, Handler h) { type(t).on_pressed = std::move(h); }
   void on_held(TypeId t, Handler h) { type(t).on_held = std::move(h); }
   void on_enter(TypeId t, Handler h) { type(t).on_enter = std::move(h); }
@@ -297,7 +301,11 @@ class Runtime {
   // Visits the live instances of a type that exist when it begins (no allocation per call).
   template <class F> void for_each(TypeId t, F&& f) {
     ScratchList list(*this, t);
-    for (Instance* i : list.items()) if (i->alive) f(*i);
+    for (Instance* i : list.items())
+      if (i->alive) {
+        touched(i);
+        f(*i);
+      }
   }
   Instance* first(TypeId t);
   int count(TypeId t) const;
@@ -314,8 +322,14 @@ class Runtime {
   bool overlaps(const Instance& a, const Instance& b) const;
   // Bounce off another instance: reverse the speed component that made the overlap and step back.
   void bounce(Instance& self, const Instance& other);
+  // Off, contacts are found by checking every pair one by one: the reference the tests hold the
+  // contact index to.
+  void set_contact_broad_phase(bool on) { contact_broad_phase_ = on; }
   // Every instance in creation order, live or not yet removed (for saving and tests).
-  const std::vector<std::unique_ptr<Instance>>& instances() const { return instances_; }
+  const std::vector<std::unique_ptr<Instance>>& instances() const {
+    if (tracking_touches_) touched_all_ = true;
+    return instances_;
+  }
 
   // ---- randomness: one seeded generator, part of the saved state ----
   int random_int(int n);                 // 0 .. n-1
@@ -406,6 +420,16 @@ class Runtime {
   void phase_steps();
   void phase_motion();
   void phase_contacts();
+  bool run_contact(const ContactHandler& h, Instance& self, Instance& other);
+  void after_contact_handler(Instance& self, Instance& other);
+  bool contacts_from_snapshot(Instance& self, TypeId type, TypeId other_type, const ContactHandler& h,
+                              std::int64_t after);
+  void contact_type_change(TypeId from, TypeId to);
+  // During the contact phase, every instance a query hands out may be changed by the handler that
+  // asked: its mask is worked out again when the handler returns.
+  void touched(Instance* i) const {
+    if (tracking_touches_ && i != nullptr) touched_.push_back(i);
+  }
   void age_effects();
   void end_frame();
   void compact();
@@ -457,16 +481,26 @@ class Runtime {
   std::int64_t phase_new_id_ = 0;   // instances with this id or above joined during the phase
   bool has_dead_ = false;           // instances_ holds destroyed ones to drop at the frame's end
   std::vector<Instance*> contact_buf_, other_buf_, draw_buf_;
-  std::vector<std::uint16_t> timers_fired_;  // per instance of the timer phase: which ran out
-  // Masks of a type's instances during the contact phase, good until the next handler runs.
-  struct MaskCache {
-    std::vector<Rect> rects;
-    std::vector<char> has;
-    std::uint64_t epoch = 0;
+  // The instances of the timer phase (by index) whose timers ran out, and which ones.
+  std::vector<std::pair<size_t, std::uint16_t>> timers_fired_;
+  std::unique_ptr<ContactIndex> contact_index_;
+  bool tracking_touches_ = false;            // the contact phase is running
+  mutable std::vector<Instance*> touched_;   // handed out since the last contact handler began
+  mutable bool touched_all_ = false;         // every instance may have been reached
+  std::uint64_t contact_sprites_ = 0;        // the sprite bank's generation the masks were taken at
+  TypeId loop_type_ = kNoType;               // the other type of the contact handler whose turn it is
+  bool loop_snapshot_taken_ = false;         // other_buf_ holds that type's list as the turn began
+  bool contact_broad_phase_ = true;
+  std::uint64_t type_changes_ = 0;           // type changes ever made
+  // The types with contact handlers, in registration order, and when that list was made.
+  std::vector<TypeId> contact_types_;
+  size_t contact_handler_count_ = 0, contact_types_known_ = 0;
+  // The contact phase's instances come in runs of one type each.
+  struct ContactRun {
+    TypeId type;
+    size_t begin, end;
   };
-  std::vector<MaskCache> contact_masks_;
-  std::uint64_t contact_epoch_ = 0;
-  const MaskCache& masks_of_type(TypeId t);
+  std::vector<ContactRun> contact_runs_;
   std::vector<std::unique_ptr<std::vector<Instance*>>> scratch_;
   size_t scratch_depth_ = 0;
   double draw_scale_ = 1, draw_offx_ = 0, draw_offy_ = 0;  // scene -> window of the camera drawn

@@ -11,6 +11,8 @@
 namespace rt {
 
 void Runtime::draw(Canvas* canvas) {
+  // A modal service inside a contact handler draws: draw handlers may change any instance.
+  if (tracking_touches_) touched_all_ = true;
   bool any_visible = false;
   if (canvas != nullptr)
     for (const Camera& c : cameras_) any_visible = any_visible || c.visible;

@@ -33,10 +33,12 @@ SpriteId SpriteBank::add(SpriteDef def) {
   if (def.frames < 1) def.frames = 1;
   if (def.width < 1) def.width = 1;
   if (def.height < 1) def.height = 1;
+  ++generation_;
   if (auto existing = find(def.name)) {
     // Same name: the later definition wins and keeps the id.
     const auto i = static_cast<size_t>(*existing);
     masks_[i] = mask_of(def);
+    frames_[i] = def.frames;
     defs_[i] = std::move(def);
     cache_[i].clear();
     return *existing;
@@ -44,6 +46,7 @@ SpriteId SpriteBank::add(SpriteDef def) {
   const auto id = static_cast<SpriteId>(defs_.size());
   by_name_.emplace(def.name, id);
   masks_.push_back(mask_of(def));
+  frames_.push_back(def.frames);
   defs_.push_back(std::move(def));
   cache_.emplace_back();
   return id;

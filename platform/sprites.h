@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,12 +46,18 @@ class SpriteBank {
   // The mask box of a valid id (unchecked: the runtime's hot path).
   const MaskBox& mask_box(SpriteId id) const { return masks_[static_cast<size_t>(id)]; }
   int size() const { return static_cast<int>(defs_.size()); }
+  // The frame count of a valid id (unchecked: the runtime's hot path).
+  int frame_count(SpriteId id) const { return frames_[static_cast<size_t>(id)]; }
+  // Counts the definitions added: masks taken before a change are stale.
+  std::uint64_t generation() const { return generation_; }
   // The painted frame (frame index wraps at the frame count).
   const Canvas& frame(SpriteId id, int frame) const;
 
  private:
+  std::uint64_t generation_ = 0;
   std::vector<SpriteDef> defs_;
   std::vector<MaskBox> masks_;
+  std::vector<int> frames_;
   std::unordered_map<std::string, SpriteId> by_name_;
   mutable std::vector<std::vector<std::unique_ptr<Canvas>>> cache_;
 };

@@ -44,6 +44,13 @@ void push_mouse(int x, int y, bool down) {
   SDL_PushEvent(&e);
 }
 
+// The game's window (a test process has one at a time).
+SDL_Window* the_window() {
+  for (Uint32 id = 1; id < 1000; ++id)
+    if (SDL_Window* win = SDL_GetWindowFromID(id)) return win;
+  return nullptr;
+}
+
 void push_text(const char* s) {
   SDL_Event e{};
   e.type = SDL_TEXTINPUT;
@@ -151,6 +158,66 @@ TEST_F(WindowTest, AClickQuickerThanAFrameReachesAHeldButtonOnce) {
   o.max_frames = 50;
   ASSERT_EQ(run_window(w.rt, o), 0);
   EXPECT_EQ(held, std::vector<std::int64_t>{2});
+}
+
+// Made twice as wide, the window shows the picture at its own shape between black bars, and a
+// click on the picture lands where it shows.
+TEST_F(WindowTest, AResizedWindowLetterboxesThePictureAndTheClick) {
+  const TypeId t = w.rt.register_type("thing", "box");
+  const TypeId driver = w.rt.register_type("driver");
+  std::vector<std::int64_t> pressed;
+  std::vector<std::uint32_t> seen;  // window pixels at y 105, 0xRRGGBB
+  w.rt.on_pressed(t, [&](Runtime& rt, Instance&) { pressed.push_back(rt.frame_number()); });
+  w.rt.on_step(driver, [&](Runtime& rt, Instance&) {
+    SDL_Window* win = the_window();
+    ASSERT_NE(win, nullptr);
+    const auto click = [&](bool down) {
+      SDL_Event e{};
+      e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+      e.button.windowID = SDL_GetWindowID(win);
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+      e.button.clicks = 1;
+      e.button.x = 320 + 105;  // the box, 320 in from the window's edge
+      e.button.y = 105;
+      SDL_PushEvent(&e);
+    };
+    switch (rt.frame_number()) {
+      case 1: SDL_SetWindowSize(win, 1280, 600); break;
+      case 3: click(true); break;
+      case 4: click(false); break;
+      case 6: {
+        SDL_Surface* s = SDL_GetWindowSurface(win);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->w, 1280);
+        SDL_LockSurface(s);
+        // Boxes stand at the picture's left edge, at x 100 and at its right edge.
+        for (const int x : {315, 325, 425, 955, 965}) {
+          Uint32 px = 0;
+          std::memcpy(&px, static_cast<const Uint8*>(s->pixels) + 105 * s->pitch + x * s->format->BytesPerPixel,
+                      s->format->BytesPerPixel);
+          Uint8 r = 0, g = 0, b = 0;
+          SDL_GetRGB(px, s->format, &r, &g, &b);
+          seen.push_back(static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8 | b);
+        }
+        SDL_UnlockSurface(s);
+        push_quit();
+        break;
+      }
+      default: break;
+    }
+  });
+  w.start([&](Runtime& rt) {
+    rt.create(t, 100, 100);
+    rt.create(driver, 0, 0);
+    rt.create(t, 0, 100);
+    rt.create(t, 630, 100);
+  });
+  WindowOptions o;
+  o.max_frames = 20;
+  ASSERT_EQ(run_window(w.rt, o), 0);
+  EXPECT_EQ(pressed, std::vector<std::int64_t>{4});
+  EXPECT_EQ(seen, (std::vector<std::uint32_t>{0x000000, 0xff0000, 0xff0000, 0xff0000, 0x000000}));
 }
 
 // A frame that stalls (fonts cached on the first frame, a busy machine) is followed by a few frames

@@ -34,10 +34,10 @@ inline constexpr double kComLabelX = 1120;
 
 // Sprite geometry (pixels). A plate's box spans x -18..+64 and y -10..+10 of its point: on the card
 // the strike marker 20 to its left sits on the plate's edge, and on the squad screen the box reaches
-// its row's pick box. The plate is painted only as far as +46: beside the computer's card the
-// totals line starts at x 1691, 51 to the right of the plates, on the height of the second row.
+// its row's pick box. The plate is painted only as far as +47: beside the computer's card the
+// totals line's band starts at x 1688, on the height of the second row.
 inline constexpr int kPlateW = 82, kPlateH = 20, kPlateOx = 18, kPlateOy = 10;
-inline constexpr int kPlateFaceW = 64;
+inline constexpr int kPlateFaceW = 65;
 // The players' names: a condensed face, as large as the longest name allows.
 inline constexpr const char* kPlateFont = "DejaVu Sans Condensed";
 inline constexpr int kPlateTextSize = 10;

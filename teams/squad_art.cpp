@@ -33,10 +33,10 @@ void paint_plate_blank(rt::Canvas& c) {
 
 void paint_plate(rt::Canvas& c, const TeamInfo& team, std::string_view player) {
   paint_plate_blank(c);
-  c.fill_rect(2, 2, 3, L::kPlateH - 4, art::rgb(team.tint));
+  c.fill_rect(2, 2, 2, L::kPlateH - 4, art::rgb(team.tint));
   const std::string name(player);
-  constexpr double kTextLeft = 6;
-  const int size = art::fitting_size(name, L::kPlateFaceW - kTextLeft - 2, L::kPlateH - 2,
+  constexpr double kTextLeft = 5;
+  const int size = art::fitting_size(name, L::kPlateFaceW - kTextLeft - 1, L::kPlateH - 2,
                                      L::kPlateTextSize, false, L::kPlateFont);
   const rt::text::Extent box = rt::text::measure(name, L::kPlateFont, size, false);
   c.text(kTextLeft, (L::kPlateH - box.h) / 2.0, name, {24, 24, 32, 255}, L::kPlateFont, size, false);
