@@ -1,10 +1,9 @@
-// Contact masks by type: built once a phase, refreshed for what handlers touched, bucketed in a grid
-// for large types.
+// Contact masks kept on the instances for a phase, refreshed for what handlers touched, bucketed in a
+// grid for crowded types.
 #include "platform/contact_index.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace rt {
 
@@ -18,49 +17,20 @@ bool finite(const Rect& r) {
 }
 }  // namespace
 
-void ContactIndex::grow(Rect& bounds, bool& any, const Rect& r) {
-  if (!finite(r)) {
-    // Whatever a mask with an infinite or undefined edge overlaps, the box must too.
-    constexpr double kInf = std::numeric_limits<double>::infinity();
-    bounds = Rect{-kInf, -kInf, kInf, kInf};
-  } else if (!any) {
-    bounds = r;
-  } else {
-    bounds = Rect{std::min(bounds.left, r.left), std::min(bounds.top, r.top), std::max(bounds.right, r.right),
-                  std::max(bounds.bottom, r.bottom)};
-  }
-  any = true;
-}
-
-ContactIndex::Type& ContactIndex::build(const Runtime& rt, TypeId type, const std::vector<Instance*>& members) {
+ContactIndex::Grid& ContactIndex::grid_of(const Runtime& rt, TypeId type, const std::vector<Instance*>& members) {
   const auto ti = static_cast<size_t>(type);
-  if (types_.size() <= ti) types_.resize(ti + 1);
-  Type& t = types_[ti];
-  t.phase = phase_;
-  t.members.assign(members.begin(), members.end());
-  const size_t n = members.size();
-  t.rects.resize(n);
-  t.has.resize(n);
-  t.bounded = false;
-  t.bounds = Rect{0, 0, 0, 0};  // overlaps nothing
-  for (size_t i = 0; i < n; ++i) {
-    const auto r = rt.mask_rect(*members[i]);
-    t.has[i] = r.has_value() ? 1 : 0;
-    t.rects[i] = r.value_or(Rect{});
-    if (r) grow(t.bounds, t.bounded, *r);
-  }
-  t.grid = n >= kGridFrom;
-  if (t.grid) build_grid(t);
-  return t;
-}
-
-void ContactIndex::build_grid(Type& t) {
+  if (grids_.size() <= ti) grids_.resize(ti + 1);
+  Grid& g = grids_[ti];
+  if (g.phase == phase_) return g;
+  g.phase = phase_;
+  g.members.assign(members.begin(), members.end());
   // Cells about the size of the type's average mask, over the box that holds all of them.
   double minx = 0, miny = 0, maxx = 0, maxy = 0, sum_w = 0, sum_h = 0;
   int counted = 0;
-  for (size_t i = 0; i < t.rects.size(); ++i) {
-    const Rect& r = t.rects[i];
-    if (!t.has[i] || !finite(r)) continue;
+  for (Instance* i : g.members) {
+    if (!mask_of(rt, *i)) continue;
+    const Rect& r = i->contact_mask;
+    if (!finite(r)) continue;
     if (counted == 0) {
       minx = r.left, miny = r.top, maxx = r.right, maxy = r.bottom;
     } else {
@@ -75,61 +45,64 @@ void ContactIndex::build_grid(Type& t) {
   double cw = counted > 0 ? std::max(1.0, sum_w / counted) : span_w;
   double ch = counted > 0 ? std::max(1.0, sum_h / counted) : span_h;
   // No more cells than a few per entry.
-  const double limit = 4.0 * static_cast<double>(t.rects.size()) + 16;
+  const double limit = 4.0 * static_cast<double>(g.members.size()) + 16;
   while ((span_w / cw) * (span_h / ch) > limit) {
     cw *= 2;
     ch *= 2;
   }
-  t.gx = minx;
-  t.gy = miny;
-  t.cell_w = cw;
-  t.cell_h = ch;
-  t.cols = std::clamp(static_cast<int>(std::ceil(span_w / cw)), 1, kMaxCellsPerSide);
-  t.rows = std::clamp(static_cast<int>(std::ceil(span_h / ch)), 1, kMaxCellsPerSide);
-  fill_grid(t);
+  g.gx = minx;
+  g.gy = miny;
+  g.cell_w = cw;
+  g.cell_h = ch;
+  g.cols = std::clamp(static_cast<int>(std::ceil(span_w / cw)), 1, kMaxCellsPerSide);
+  g.rows = std::clamp(static_cast<int>(std::ceil(span_h / ch)), 1, kMaxCellsPerSide);
+  fill(g);
+  return g;
 }
 
-void ContactIndex::fill_grid(Type& t) {
+void ContactIndex::fill(Grid& g) {
   // A counting sort of the entries into their cells: one flat list, no allocation once it has grown.
-  const size_t n = t.rects.size(), cells = static_cast<size_t>(t.cols) * static_cast<size_t>(t.rows);
-  t.spans.resize(n);
-  t.where.resize(n);
-  t.oversize.clear();
-  t.moved.clear();
-  t.cell_start.assign(cells + 1, 0);
+  const size_t n = g.members.size(), cells = static_cast<size_t>(g.cols) * static_cast<size_t>(g.rows);
+  g.spans.resize(n);
+  g.where.resize(n);
+  g.oversize.clear();
+  g.moved.clear();
+  g.cell_start.assign(cells + 1, 0);
   for (size_t i = 0; i < n; ++i) {
-    if (!t.has[i]) {
-      t.where[i] = kNowhere;
+    Instance& inst = *g.members[i];
+    inst.contact_slot = static_cast<int>(i);
+    if (!inst.contact_has_mask) {
+      g.where[i] = kNowhere;
       continue;
     }
-    const Cells c = cells_of(t, t.rects[i]);
-    t.spans[i] = c;
+    const Cells c = cells_of(g, inst.contact_mask);
+    g.spans[i] = c;
     if (c.x1 < c.x0) {
-      t.where[i] = kOversize;
-      t.oversize.push_back(static_cast<int>(i));
+      g.where[i] = kOversize;
+      g.oversize.push_back(static_cast<int>(i));
       continue;
     }
-    t.where[i] = kInCells;
+    g.where[i] = kInCells;
     for (int y = c.y0; y <= c.y1; ++y)
       for (int x = c.x0; x <= c.x1; ++x)
-        ++t.cell_start[static_cast<size_t>(y) * static_cast<size_t>(t.cols) + static_cast<size_t>(x) + 1];
+        ++g.cell_start[static_cast<size_t>(y) * static_cast<size_t>(g.cols) + static_cast<size_t>(x) + 1];
   }
-  for (size_t c = 0; c < cells; ++c) t.cell_start[c + 1] += t.cell_start[c];
-  t.cell_items.resize(static_cast<size_t>(t.cell_start[cells]));
+  for (size_t c = 0; c < cells; ++c) g.cell_start[c + 1] += g.cell_start[c];
+  g.cell_items.resize(static_cast<size_t>(g.cell_start[cells]));
   // Each cell lists its entries in creation order.
-  cursor_.assign(t.cell_start.begin(), t.cell_start.end() - 1);
+  cursor_.assign(g.cell_start.begin(), g.cell_start.end() - 1);
   for (size_t i = 0; i < n; ++i) {
-    if (t.where[i] != kInCells) continue;
-    const Cells c = t.spans[i];
+    if (g.where[i] != kInCells) continue;
+    const Cells c = g.spans[i];
     for (int y = c.y0; y <= c.y1; ++y)
       for (int x = c.x0; x <= c.x1; ++x) {
-        const size_t cell = static_cast<size_t>(y) * static_cast<size_t>(t.cols) + static_cast<size_t>(x);
-        t.cell_items[static_cast<size_t>(cursor_[cell]++)] = static_cast<int>(i);
+        const size_t cell = static_cast<size_t>(y) * static_cast<size_t>(g.cols) + static_cast<size_t>(x);
+        g.cell_items[static_cast<size_t>(cursor_[cell]++)] = static_cast<int>(i);
       }
   }
 }
 
-ContactIndex::Cells ContactIndex::cells_of(const Type& t, const Rect& r) const {
+ContactIndex::Cells ContactIndex::cells_of(const Grid& g, const Rect& r) const {
   // Clamping keeps whatever lies outside the grid in its border cells: two overlapping rectangles
   // still share a cell.
   if (!finite(r)) return {};
@@ -137,91 +110,76 @@ ContactIndex::Cells ContactIndex::cells_of(const Type& t, const Rect& r) const {
     const double c = std::floor((v - origin) / size);
     return static_cast<int>(std::clamp(c, 0.0, static_cast<double>(count - 1)));
   };
-  Cells c{cell(r.left, t.gx, t.cell_w, t.cols), cell(r.top, t.gy, t.cell_h, t.rows),
-          cell(r.right, t.gx, t.cell_w, t.cols), cell(r.bottom, t.gy, t.cell_h, t.rows)};
+  Cells c{cell(r.left, g.gx, g.cell_w, g.cols), cell(r.top, g.gy, g.cell_h, g.rows),
+          cell(r.right, g.gx, g.cell_w, g.cols), cell(r.bottom, g.gy, g.cell_h, g.rows)};
   if ((c.x1 - c.x0 + 1) * (c.y1 - c.y0 + 1) > kMaxCellsPerEntry) return {};
   return c;
 }
 
-const std::vector<Instance*>& ContactIndex::search(Type& t, TypeId type, const Rect& r, const Instance* skip,
-                                                   std::int64_t after, std::int64_t joins_from) {
+const std::vector<Instance*>& ContactIndex::query_grid(const Runtime& rt, TypeId type,
+                                                       const std::vector<Instance*>& members, const Rect& r,
+                                                       const Instance* skip, std::int64_t after,
+                                                       std::int64_t joins_from) {
   found_.clear();
+  Grid& g = grid_of(rt, type, members);
+  const Cells q = cells_of(g, r);
   picked_.clear();
-  // The overlap first: it rules out nearly every entry.
   auto consider = [&](int e) {
-    const auto i = static_cast<size_t>(e);
-    if (!t.has[i] || !t.rects[i].overlaps(r)) return;
-    const Instance* o = t.members[i];
-    if (o == skip || !o->alive || o->id <= after || o->id >= joins_from || o->type != type) return;
-    picked_.push_back(e);
+    Instance& o = *g.members[static_cast<size_t>(e)];
+    if (o.id > after && accept(rt, o, type, r, skip, joins_from)) picked_.push_back(e);
   };
-  const Cells q = t.grid ? cells_of(t, r) : Cells{};
-  if (!t.grid || q.x1 < q.x0) {
-    // Entries are in creation order: start past the ones already visited.
-    auto from = std::upper_bound(t.members.begin(), t.members.end(), after,
-                                 [](std::int64_t id, const Instance* a) { return id < a->id; });
-    for (auto e = static_cast<int>(from - t.members.begin()); e < static_cast<int>(t.members.size()); ++e)
-      consider(e);
+  if (q.x1 < q.x0) {
+    for (int e = 0; e < static_cast<int>(g.members.size()); ++e) consider(e);
   } else {
-    if (seen_.size() < t.members.size()) seen_.resize(t.members.size(), 0);
+    if (seen_.size() < g.members.size()) seen_.resize(g.members.size(), 0);
     if (++stamp_ == 0) {
       std::fill(seen_.begin(), seen_.end(), 0);
       stamp_ = 1;
     }
     for (int y = q.y0; y <= q.y1; ++y)
       for (int x = q.x0; x <= q.x1; ++x) {
-        const size_t cell = static_cast<size_t>(y) * static_cast<size_t>(t.cols) + static_cast<size_t>(x);
-        for (int k = t.cell_start[cell]; k < t.cell_start[cell + 1]; ++k) {
-          const int e = t.cell_items[static_cast<size_t>(k)];
+        const size_t cell = static_cast<size_t>(y) * static_cast<size_t>(g.cols) + static_cast<size_t>(x);
+        for (int k = g.cell_start[cell]; k < g.cell_start[cell + 1]; ++k) {
+          const int e = g.cell_items[static_cast<size_t>(k)];
           auto& mark = seen_[static_cast<size_t>(e)];
-          if (mark == stamp_ || t.where[static_cast<size_t>(e)] != kInCells) continue;
+          if (mark == stamp_ || g.where[static_cast<size_t>(e)] != kInCells) continue;
           mark = stamp_;
           consider(e);
         }
       }
-    for (int e : t.oversize) consider(e);
-    for (int e : t.moved) consider(e);
+    for (int e : g.oversize) consider(e);
+    for (int e : g.moved) consider(e);
     std::sort(picked_.begin(), picked_.end());
   }
-  for (int e : picked_) found_.push_back(t.members[static_cast<size_t>(e)]);
+  for (int e : picked_) found_.push_back(g.members[static_cast<size_t>(e)]);
   return found_;
 }
 
-void ContactIndex::refresh(const Runtime& rt, const Instance& inst) {
-  if (inst.type < 0 || static_cast<size_t>(inst.type) >= types_.size()) return;
-  Type& t = types_[static_cast<size_t>(inst.type)];
-  if (t.phase != phase_) return;
-  auto at = std::lower_bound(t.members.begin(), t.members.end(), inst.id,
-                             [](const Instance* a, std::int64_t id) { return a->id < id; });
-  if (at == t.members.end() || *at != &inst) return;  // not a member when the masks were worked out
-  const auto e = static_cast<size_t>(at - t.members.begin());
+void ContactIndex::refresh(const Runtime& rt, Instance& inst) {
+  if (inst.contact_phase != phase_) return;  // not worked out yet this phase: nothing to correct
   const auto r = rt.mask_rect(inst);
-  const char has = r.has_value() ? 1 : 0;
   const Rect rect = r.value_or(Rect{});
-  const Rect& was = t.rects[e];
-  if (has == t.has[e] && (!has || (rect.left == was.left && rect.top == was.top && rect.right == was.right &&
-                                   rect.bottom == was.bottom)))
+  const Rect& was = inst.contact_mask;
+  if (r.has_value() == inst.contact_has_mask &&
+      (!r || (rect.left == was.left && rect.top == was.top && rect.right == was.right && rect.bottom == was.bottom)))
     return;
   ++changes_;
-  t.has[e] = has;
-  t.rects[e] = rect;
-  if (has) grow(t.bounds, t.bounded, rect);
-  if (!t.grid || t.where[e] == kMoved) return;
-  // Out of its cells and onto the list every query reads; when that list grows long, the grid is
-  // filled again from the masks as they now are.
-  t.where[e] = kMoved;
-  t.moved.push_back(static_cast<int>(e));
-  if (t.moved.size() > 16 + t.members.size() / 8) fill_grid(t);
+  inst.contact_has_mask = r.has_value();
+  inst.contact_mask = rect;
+  // In a grid: out of its cells and onto the list every query reads; when that list grows long,
+  // the grid is filled again from the masks as they now are.
+  if (inst.contact_slot < 0 || inst.type < 0 || static_cast<size_t>(inst.type) >= grids_.size()) return;
+  Grid& g = grids_[static_cast<size_t>(inst.type)];
+  const auto e = static_cast<size_t>(inst.contact_slot);
+  if (g.phase != phase_ || e >= g.members.size() || g.members[e] != &inst || g.where[e] == kMoved) return;
+  g.where[e] = kMoved;
+  g.moved.push_back(inst.contact_slot);
+  if (g.moved.size() > 16 + g.members.size() / 8) fill(g);
 }
 
 void ContactIndex::invalidate(TypeId type) {
   ++changes_;
-  if (type >= 0 && static_cast<size_t>(type) < types_.size()) types_[static_cast<size_t>(type)].phase = 0;
-}
-
-void ContactIndex::invalidate_all() {
-  ++changes_;
-  for (Type& t : types_) t.phase = 0;
+  if (type >= 0 && static_cast<size_t>(type) < grids_.size()) grids_[static_cast<size_t>(type)].phase = 0;
 }
 
 }  // namespace rt

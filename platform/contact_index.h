@@ -1,7 +1,7 @@
-// The masks that contacts are checked against, worked out once a contact phase and kept current for
-// just the instances a handler may have changed. A type with many instances is also bucketed in a
-// uniform grid, so a query visits only the cells around the rectangle it asks about instead of
-// every instance of the type.
+// The masks that contacts are checked against, worked out once a contact phase (kept on each
+// instance) and worked out again for just the instances a handler may have changed. A type with many
+// instances is also bucketed in a uniform grid, so a query visits only the cells around the
+// rectangle it asks about instead of every instance of the type.
 #pragma once
 
 #include <cstdint>
@@ -20,22 +20,38 @@ class ContactIndex {
   void begin_phase() { ++phase_; }
   // The instances of `members` (a type's list, in creation order) whose masks overlap r, in creation
   // order: live, with an id above `after` and below `joins_from`, other than `skip`.
-  const std::vector<Instance*>& query(const Runtime& rt, TypeId type, const std::vector<Instance*>& members,
-                                      const Rect& r, const Instance* skip, std::int64_t after,
-                                      std::int64_t joins_from) {
-    Type& t = built(rt, type, members);
-    // Most asks are far from every instance of the type: one test against the box around them all.
-    if (!t.bounds.overlaps(r)) {
-      found_.clear();
-      return found_;
+  // The instance's mask as this phase knows it (false: none).
+  bool mask_of(const Runtime& rt, Instance& inst) {
+    if (inst.contact_phase != phase_) {
+      const auto r = rt.mask_rect(inst);
+      inst.contact_has_mask = r.has_value();
+      inst.contact_mask = r.value_or(Rect{});
+      inst.contact_phase = phase_;
+      inst.contact_slot = -1;
     }
-    return search(t, type, r, skip, after, joins_from);
+    return inst.contact_has_mask;
   }
+  // Whether o is a contact for r: its mask (as this phase knows it) overlaps r, and it is live, of
+  // the type, older than the phase (id below joins_from) and not skip.
+  bool accept(const Runtime& rt, Instance& o, TypeId type, const Rect& r, const Instance* skip,
+              std::int64_t joins_from) {
+    return mask_of(rt, o) && o.contact_mask.overlaps(r) && &o != skip && o.alive && o.id < joins_from &&
+           o.type == type;
+  }
+  // The contacts for r among the instances of a type with kGridFrom or more, with an id above
+  // `after`, in creation order.
+  const std::vector<Instance*>& query_grid(const Runtime& rt, TypeId type, const std::vector<Instance*>& members,
+                                           const Rect& r, const Instance* skip, std::int64_t after,
+                                           std::int64_t joins_from);
   // An instance whose place, look or scale may have changed: its mask is worked out again.
-  void refresh(const Runtime& rt, const Instance& inst);
-  // A type whose members changed other than by creation or destruction: built afresh when next asked.
+  void refresh(const Runtime& rt, Instance& inst);
+  // A type whose members changed other than by creation or destruction: its grid is built afresh.
   void invalidate(TypeId type);
-  void invalidate_all();
+  // Every mask is worked out again.
+  void invalidate_all() {
+    ++phase_;
+    ++changes_;
+  }
   // Counts the masks that changed and the types invalidated: an answer given before is still true
   // while this stays the same.
   std::uint64_t changes() const { return changes_; }
@@ -45,18 +61,13 @@ class ContactIndex {
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // inclusive cell range; x1 < x0: in no cell (oversize)
   };
   // Where a grid entry is found: in the cells of its span, in the list of entries too large for the
-  // cells, among those moved since the grid was built, or nowhere (no mask).
+  // cells, among those moved since the grid was filled, or nowhere (no mask).
   enum Where : std::uint8_t { kInCells, kOversize, kMoved, kNowhere };
-  struct Type {
-    std::uint64_t phase = 0;  // the phase the masks were worked out in; 0: never
+  // The grid of a crowded type: entries by cell, flat, with the cell starts; filled again when too
+  // many entries have moved out of their cells.
+  struct Grid {
+    std::uint64_t phase = 0;  // the phase it was built in; 0: never
     std::vector<Instance*> members;
-    std::vector<Rect> rects;
-    std::vector<char> has;  // 0: no mask
-    Rect bounds{0, 0, 0, 0};  // holds every mask of the phase (it grows as masks move, never shrinks)
-    bool bounded = false;     // bounds holds at least one mask (else it is empty and overlaps nothing)
-    // The grid (types with kGridFrom instances or more): entries by cell, flat, with the cell
-    // starts; rebuilt when too many entries have moved out of their cells.
-    bool grid = false;
     double gx = 0, gy = 0, cell_w = 1, cell_h = 1;
     int cols = 0, rows = 0;
     std::vector<int> cell_start, cell_items, oversize, moved;
@@ -64,22 +75,13 @@ class ContactIndex {
     std::vector<Where> where;
   };
 
-  Type& built(const Runtime& rt, TypeId type, const std::vector<Instance*>& members) {
-    const auto ti = static_cast<size_t>(type);
-    if (ti < types_.size() && types_[ti].phase == phase_) return types_[ti];
-    return build(rt, type, members);
-  }
-  Type& build(const Runtime& rt, TypeId type, const std::vector<Instance*>& members);
-  const std::vector<Instance*>& search(Type& t, TypeId type, const Rect& r, const Instance* skip,
-                                       std::int64_t after, std::int64_t joins_from);
-  static void grow(Rect& bounds, bool& any, const Rect& r);
-  void build_grid(Type& t);
-  void fill_grid(Type& t);
-  Cells cells_of(const Type& t, const Rect& r) const;
+  Grid& grid_of(const Runtime& rt, TypeId type, const std::vector<Instance*>& members);
+  void fill(Grid& g);
+  Cells cells_of(const Grid& g, const Rect& r) const;
 
   std::uint64_t phase_ = 1;
   std::uint64_t changes_ = 0;
-  std::vector<Type> types_;
+  std::vector<Grid> grids_;
   std::vector<Instance*> found_;
   std::vector<int> picked_, cursor_;
   std::vector<std::uint32_t> seen_;

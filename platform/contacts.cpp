@@ -10,11 +10,6 @@
 
 namespace rt {
 
-namespace {
-bool same_rect(const Rect& a, const Rect& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-}  // namespace
 
 void Runtime::after_contact_handler(Instance& self, Instance& other) {
   if (touched_all_ || sprites_.generation() != contact_sprites_) {
@@ -24,7 +19,7 @@ void Runtime::after_contact_handler(Instance& self, Instance& other) {
   } else {
     contact_index_->refresh(*this, self);
     contact_index_->refresh(*this, other);
-    for (const Instance* i : touched_) contact_index_->refresh(*this, *i);
+    for (Instance* i : touched_) contact_index_->refresh(*this, *i);
   }
   touched_.clear();
 }
@@ -36,16 +31,24 @@ bool Runtime::run_contact(const ContactHandler& h, Instance& self, Instance& oth
   return true;
 }
 
+const std::vector<Instance*>& Runtime::contacts_of(const Instance& self, TypeId other_type,
+                                                   const std::vector<Instance*>& members, const Rect& me,
+                                                   std::int64_t after) {
+  if (members.size() >= ContactIndex::kGridFrom)
+    return contact_index_->query_grid(*this, other_type, members, me, &self, after, phase_new_id_);
+  // A short list (most types here have one or two instances), read through in creation order.
+  contact_found_.clear();
+  for (Instance* o : members)
+    if (o->id > after && contact_index_->accept(*this, *o, other_type, me, &self, phase_new_id_))
+      contact_found_.push_back(o);
+  return contact_found_;
+}
+
 void Runtime::phase_contacts() {
   // The instances of every type with contact handlers, by type registration order, then creation
   // order, as they stand when the phase begins.
   begin_phase();
-  if (contact_types_known_ != types_.size() + contact_handler_count_) {
-    contact_types_.clear();
-    for (size_t t = 0; t < types_.size(); ++t)
-      if (!types_[t].on_contact.empty()) contact_types_.push_back(static_cast<TypeId>(t));
-    contact_types_known_ = types_.size() + contact_handler_count_;
-  }
+  know_handlers();
   contact_buf_.clear();
   contact_runs_.clear();
   for (const TypeId t : contact_types_) {
@@ -79,57 +82,62 @@ void Runtime::phase_contacts() {
   for (const ContactRun& run : contact_runs_) {
     // While no instance has changed its type, a run is still all of one type: when that type has
     // nothing to touch, the run is passed over whole.
-    if (type_changes_ == type_changes_before && !has_partners(run.type)) continue;
-  for (size_t i = run.begin; i < run.end; ++i) {
-    Instance& self = *contact_buf_[i];
-    if (!self.alive || !has_partners(self.type)) continue;
-    const TypeId type = self.type;
-    const auto& handlers = types_[static_cast<size_t>(type)].on_contact;
-    // Its own mask, worked out again only after a handler ran.
-    auto me = mask_rect(self);
-    for (size_t h = 0; h < handlers.size() && self.alive && self.type == type; ++h) {
-      const TypeId other_type = handlers[h].first;
-      const auto& members = by_type_[static_cast<size_t>(other_type)];
-      if (members.empty()) continue;
-      if (!me) break;
-      // The candidates are the other type's instances as this handler's turn begins. A type change
-      // into or out of that type during the turn takes a copy of that list (change_type), and the
-      // turn goes on through the copy.
-      loop_type_ = other_type;
-      loop_snapshot_taken_ = false;
-      std::int64_t after = 0;
-      if (!contact_broad_phase_) {
-        other_buf_.assign(members.begin(), members.end());
-        loop_snapshot_taken_ = true;
+    const bool run_has_partners = has_partners(run.type);
+    for (size_t i = run.begin; i < run.end; ++i) {
+      Instance& self = *contact_buf_[i];
+      if (!self.alive) continue;
+      if (type_changes_ == type_changes_before ? !run_has_partners : !has_partners(self.type)) {
+        if (type_changes_ == type_changes_before) break;
+        continue;
       }
-      while (self.alive && self.type == type) {
-        if (loop_snapshot_taken_) {
-          if (!contacts_from_snapshot(self, type, other_type, handlers[h].second, after)) return;
-          me = mask_rect(self);
-          break;
-        }
-        // The overlapping instances from here on. While the handlers change no mask (and destroy
-        // nothing), the list stays true and is taken in turn; otherwise it is asked for again.
-        const auto& found = contact_index_->query(*this, other_type, members, *me, &self, after, phase_new_id_);
-        size_t next = 0;
-        bool changed = false;
-        while (!changed && next < found.size()) {
-          Instance& other = *found[next++];
-          if (!other.alive) continue;
-          after = other.id;
-          const std::uint64_t masks_before = contact_index_->changes();
-          if (!run_contact(handlers[h].second, self, other)) return;
-          const auto was = me;
-          me = mask_rect(self);
-          changed = contact_index_->changes() != masks_before || loop_snapshot_taken_ || !me || !self.alive ||
-                    self.type != type || !same_rect(*me, *was);
-        }
-        if (!changed || !me) break;
-      }
-      loop_type_ = kNoType;
+      if (!visit_contacts(self)) return;
     }
   }
+}
+
+bool Runtime::visit_contacts(Instance& self) {
+  const TypeId type = self.type;
+  const auto& handlers = types_[static_cast<size_t>(type)].on_contact;
+  for (size_t h = 0; h < handlers.size() && self.alive && self.type == type; ++h) {
+    const TypeId other_type = handlers[h].first;
+    const auto& members = by_type_[static_cast<size_t>(other_type)];
+    if (members.empty()) continue;
+    // Its own mask as the phase knows it (the index works it out again after a handler ran).
+    if (!contact_index_->mask_of(*this, self)) break;
+    // The candidates are the other type's instances as this handler's turn begins. A type change
+    // into or out of that type during the turn takes a copy of that list (change_type), and the
+    // turn goes on through the copy.
+    loop_type_ = other_type;
+    loop_snapshot_taken_ = false;
+    std::int64_t after = 0;
+    if (!contact_broad_phase_) {
+      other_buf_.assign(members.begin(), members.end());
+      loop_snapshot_taken_ = true;
+    }
+    while (self.alive && self.type == type) {
+      if (loop_snapshot_taken_) {
+        if (!contacts_from_snapshot(self, type, other_type, handlers[h].second, after)) return false;
+        break;
+      }
+      // The overlapping instances from here on. While the handlers change no mask (and destroy
+      // nothing), the list stays true and is taken in turn; otherwise it is asked for again.
+      const auto& found = contacts_of(self, other_type, members, self.contact_mask, after);
+      size_t next = 0;
+      bool changed = false;
+      while (!changed && next < found.size()) {
+        Instance& other = *found[next++];
+        if (!other.alive) continue;
+        after = other.id;
+        const std::uint64_t masks_before = contact_index_->changes();
+        if (!run_contact(handlers[h].second, self, other)) return false;
+        changed = contact_index_->changes() != masks_before || loop_snapshot_taken_ || !self.alive ||
+                  self.type != type;
+      }
+      if (!changed || !contact_index_->mask_of(*this, self)) break;
+    }
+    loop_type_ = kNoType;
   }
+  return true;
 }
 
 bool Runtime::contacts_from_snapshot(Instance& self, TypeId type, TypeId other_type, const ContactHandler& h,

@@ -20,6 +20,9 @@ class FrameClock {
     next_ = std::max(next_ + step_, now_ms - (kMaxCatchUp - 1) * step_);
     return true;
   }
+  // The next frame is due at now and the beat goes on from there: time the game spent waiting on
+  // purpose (a message box, a pause) is not made up.
+  void restart(double now_ms) { next_ = now_ms; }
   // Milliseconds until the next frame is due (0 when one is due now).
   double wait_ms(double now_ms) const { return std::max(0.0, next_ - now_ms); }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace rt {
@@ -16,6 +17,8 @@ struct Resume {
   int back_to_back;
   double next_due;
 };
+
+void PrintTo(const Resume& r, std::ostream* os) { *os << "resumed at " << r.resume_at << " ms"; }
 
 class FrameClockAfterAGap : public ::testing::TestWithParam<Resume> {};
 

@@ -5,21 +5,6 @@
 
 namespace rt {
 
-std::optional<Rect> Runtime::mask_rect(const Instance& inst) const {
-  const SpriteId m = inst.mask != kNoSprite ? inst.mask : inst.sprite;
-  if (m < 0 || m >= sprites_.size()) return std::nullopt;
-  const MaskBox& box = sprites_.mask_box(m);
-  if (box.none) return std::nullopt;
-  // Scaled about the origin; a negative scale mirrors the box.
-  double x0 = inst.x + box.left * inst.image_xscale;
-  double x1 = inst.x + box.right * inst.image_xscale;
-  double y0 = inst.y + box.top * inst.image_yscale;
-  double y1 = inst.y + box.bottom * inst.image_yscale;
-  if (x0 > x1) std::swap(x0, x1);
-  if (y0 > y1) std::swap(y0, y1);
-  return Rect{x0, y0, x1, y1};
-}
-
 bool Runtime::overlaps(const Instance& a, const Instance& b) const {
   auto ra = mask_rect(a);
   auto rb = mask_rect(b);

@@ -204,6 +204,19 @@ void Runtime::run_handler(const Handler& h, Instance& inst) {
 
 void Runtime::begin_phase() { phase_new_id_ = next_id_; }
 
+void Runtime::know_handlers() {
+  if (handlers_known_ == handlers_version_ && handlers_known_types_ == types_.size()) return;
+  handlers_known_ = handlers_version_;
+  handlers_known_types_ = types_.size();
+  contact_types_.clear();
+  pointer_types_.assign(types_.size(), 0);
+  for (size_t t = 0; t < types_.size(); ++t) {
+    const TypeDef& d = types_[t];
+    if (!d.on_contact.empty()) contact_types_.push_back(static_cast<TypeId>(t));
+    pointer_types_[t] = (d.on_pressed || d.on_held || d.on_enter || d.on_leave) ? 1 : 0;
+  }
+}
+
 void Runtime::start() {
   // Whatever the cameras were set to before the first start is their declared default.
   if (!started_) camera_defaults_ = cameras_;
@@ -341,15 +354,16 @@ void Runtime::phase_pointer() {
     on_scene = true;
   }
   begin_phase();
+  know_handlers();
   for (size_t i = 0; i < instances_.size(); ++i) {
     Instance& inst = *instances_[i];
     if (joins_later(inst)) break;
     if (!inst.alive) continue;
-    const TypeDef* def = &types_[static_cast<size_t>(inst.type)];
-    if (!def->on_pressed && !def->on_held && !def->on_enter && !def->on_leave) {
+    if (!pointer_types_[static_cast<size_t>(inst.type)]) {
       inst.pointer_inside = false;
       continue;
     }
+    const TypeDef* def = &types_[static_cast<size_t>(inst.type)];
     if (!inst.visible) {
       // A hidden instance takes no pointer input; it is entered afresh once shown again.
       inst.pointer_inside = false;

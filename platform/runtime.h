@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -38,6 +39,13 @@ inline constexpr Bgr kWhite = 16777215;
 using Handler = std::function<void(Runtime&, Instance& self)>;
 using ContactHandler = std::function<void(Runtime&, Instance& self, Instance& other)>;
 
+// An axis-aligned rectangle in scene coordinates.
+struct Rect {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool contains(double px, double py) const { return px >= left && px < right && py >= top && py < bottom; }
+  bool overlaps(const Rect& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
 // One thing in the scene. Fields are public plain data; the runtime owns every instance.
 struct Instance {
   std::int64_t id = 0;
@@ -61,6 +69,12 @@ struct Instance {
   bool pointer_inside = false; // for enters / leaves
   double direction_memory = 0; // the direction kept while the speed is 0
   const SpriteBank* bank = nullptr;  // set by the runtime; gives image_number()
+  // The contact phase's copy of the mask, good while contact_phase matches the phase's count, and
+  // the instance's place in its type's grid.
+  Rect contact_mask;
+  bool contact_has_mask = false;
+  std::uint64_t contact_phase = 0;
+  int contact_slot = -1;
 
   // Derived views of (hspeed, vspeed). Directions are degrees, counter-clockwise, y down.
   double speed() const;
@@ -76,13 +90,6 @@ struct Instance {
   // Shows a sprite from a frame at a speed (image frames per game frame).
   void show(SpriteId s, double frame = 0, double speed = 1);
   double image_number() const;  // frame count of the current sprite (1 when none)
-};
-
-// An axis-aligned rectangle in scene coordinates.
-struct Rect {
-  double left = 0, top = 0, right = 0, bottom = 0;
-  bool contains(double px, double py) const { return px >= left && px < right && py >= top && py < bottom; }
-  bool overlaps(const Rect& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
 };
 
 struct PortRect { int x = 0, y = 0, w = 0, h = 0; };
@@ -236,19 +243,19 @@ class Runtime {
   int type_count() const { return static_cast<int>(types_.size()); }
 
   // Handler attachment; contact handlers are run in the order they are declared here.
-  void on_create(TypeId t, Handler h) { type(t).on_create = std::move(h); }
-  void on_destroy(TypeId t, Handler h) { type(t).on_destroy = std::move(h); }
-  void on_step(TypeId t, Handler h) { type(t).on_step = std::move(h); }
-  void on_draw(TypeId t, Handler h) { type(t).on_draw = std::move(h); }
-  void on_timer(TypeId t, int k, Handler h) { type(t).on_timer.at(k) = std::move(h); }
+  void on_create(TypeId t, Handler h) { attach(type(t).on_create, std::move(h)); }
+  void on_destroy(TypeId t, Handler h) { attach(type(t).on_destroy, std::move(h)); }
+  void on_step(TypeId t, Handler h) { attach(type(t).on_step, std::move(h)); }
+  void on_draw(TypeId t, Handler h) { attach(type(t).on_draw, std::move(h)); }
+  void on_timer(TypeId t, int k, Handler h) { attach(type(t).on_timer.at(k), std::move(h)); }
   void on_contact(TypeId t, TypeId other, ContactHandler h) {
     type(t).on_contact.emplace_back(other, std::move(h));
-    ++contact_handler_count_;
+    ++handlers_version_;
   }
-  void on_pressed(TypeId t, Handler h) { type(t).on_pressed = std::move(h); }
-  void on_held(TypeId t, Handler h) { type(t).on_held = std::move(h); }
-  void on_enter(TypeId t, Handler h) { type(t).on_enter = std::move(h); }
-  void on_leave(TypeId t, Handler h) { type(t).on_leave = std::move(h); }
+  void on_pressed(TypeId t, Handler h) { attach(type(t).on_pressed, std::move(h)); }
+  void on_held(TypeId t, Handler h) { attach(type(t).on_held, std::move(h)); }
+  void on_enter(TypeId t, Handler h) { attach(type(t).on_enter, std::move(h)); }
+  void on_leave(TypeId t, Handler h) { attach(type(t).on_leave, std::move(h)); }
   void on_key_pressed(TypeId t, Key k, Handler h) { type(t).on_key_pressed.emplace_back(k, std::move(h)); }
   void on_key_held(TypeId t, Key k, Handler h) { type(t).on_key_held.emplace_back(k, std::move(h)); }
   void on_key_released(TypeId t, Key k, Handler h) { type(t).on_key_released.emplace_back(k, std::move(h)); }
@@ -318,7 +325,20 @@ class Runtime {
   bool any_shows(TypeId t, SpriteId s);
   // The mask rectangle in scene coordinates, or nothing for a blank look. Rectangles are exact
   // (not rounded to pixels) and half-open; image_angle does not turn them.
-  std::optional<Rect> mask_rect(const Instance& inst) const;
+  std::optional<Rect> mask_rect(const Instance& inst) const {
+    const SpriteId m = inst.mask != kNoSprite ? inst.mask : inst.sprite;
+    if (m < 0 || m >= sprites_.size()) return std::nullopt;
+    const MaskBox& box = sprites_.mask_box(m);
+    if (box.none) return std::nullopt;
+    // Scaled about the origin; a negative scale mirrors the box.
+    double x0 = inst.x + box.left * inst.image_xscale;
+    double x1 = inst.x + box.right * inst.image_xscale;
+    double y0 = inst.y + box.top * inst.image_yscale;
+    double y1 = inst.y + box.bottom * inst.image_yscale;
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    return Rect{x0, y0, x1, y1};
+  }
   bool overlaps(const Instance& a, const Instance& b) const;
   // Bounce off another instance: reverse the speed component that made the overlap and step back.
   void bounce(Instance& self, const Instance& other);
@@ -413,6 +433,12 @@ class Runtime {
   };
 
   void run_handler(const Handler& h, Instance& inst);
+  void attach(Handler& slot, Handler h) {
+    slot = std::move(h);
+    ++handlers_version_;
+  }
+  // Facts about the types' handlers that the frame asks about often, made again when handlers change.
+  void know_handlers();
   bool joins_later(const Instance& inst) const { return inst.id >= phase_new_id_; }
   void phase_timers();
   void phase_keys();
@@ -421,6 +447,10 @@ class Runtime {
   void phase_motion();
   void phase_contacts();
   bool run_contact(const ContactHandler& h, Instance& self, Instance& other);
+  bool visit_contacts(Instance& self);  // false: the frame was cut
+  const std::vector<Instance*>& contacts_of(const Instance& self, TypeId other_type,
+                                            const std::vector<Instance*>& members, const Rect& me,
+                                            std::int64_t after);
   void after_contact_handler(Instance& self, Instance& other);
   bool contacts_from_snapshot(Instance& self, TypeId type, TypeId other_type, const ContactHandler& h,
                               std::int64_t after);
@@ -480,7 +510,7 @@ class Runtime {
   std::vector<std::unique_ptr<Instance>> graveyard_;  // replaced worlds, freed when the frame ends
   std::int64_t phase_new_id_ = 0;   // instances with this id or above joined during the phase
   bool has_dead_ = false;           // instances_ holds destroyed ones to drop at the frame's end
-  std::vector<Instance*> contact_buf_, other_buf_, draw_buf_;
+  std::vector<Instance*> contact_buf_, other_buf_, draw_buf_, contact_found_;
   // The instances of the timer phase (by index) whose timers ran out, and which ones.
   std::vector<std::pair<size_t, std::uint16_t>> timers_fired_;
   std::unique_ptr<ContactIndex> contact_index_;
@@ -492,9 +522,10 @@ class Runtime {
   bool loop_snapshot_taken_ = false;         // other_buf_ holds that type's list as the turn began
   bool contact_broad_phase_ = true;
   std::uint64_t type_changes_ = 0;           // type changes ever made
-  // The types with contact handlers, in registration order, and when that list was made.
-  std::vector<TypeId> contact_types_;
-  size_t contact_handler_count_ = 0, contact_types_known_ = 0;
+  // Counts handler attachments: the facts below are made again when it (or the type count) moves.
+  size_t handlers_version_ = 0, handlers_known_ = 0, handlers_known_types_ = static_cast<size_t>(-1);
+  std::vector<TypeId> contact_types_;  // types with contact handlers, in registration order
+  std::vector<char> pointer_types_;    // 1: the type has a pointer handler
   // The contact phase's instances come in runs of one type each.
   struct ContactRun {
     TypeId type;

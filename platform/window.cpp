@@ -69,7 +69,14 @@ constexpr std::size_t kMaxNameLength = 20;
 class Window : public FrontEnd {
  public:
   Window(Runtime& rt, const WindowOptions& o)
-      : rt_(rt), opt_(o), w_(rt.window_width()), h_(rt.window_height()), canvas_(w_, h_), shown_(w_, h_) {}
+      : rt_(rt),
+        opt_(o),
+        w_(rt.window_width()),
+        h_(rt.window_height()),
+        step_ms_(1000.0 / std::max(1, o.frames_per_second)),
+        clock_(step_ms_, 0),
+        canvas_(w_, h_),
+        shown_(w_, h_) {}
 
   ~Window() override {
     if (tex_) SDL_DestroyTexture(tex_);
@@ -109,16 +116,15 @@ class Window : public FrontEnd {
     rt_.browser().set_enabled(true);
     set_caption(rt_.caption());
 
-    const double step_ms = 1000.0 / std::max(1, opt_.frames_per_second);
     const bool unthrottled = opt_.max_frames > 0 && !opt_.keep_pace;  // smoke runs go as fast as they can
-    FrameClock clock(step_ms, now_ms());
+    clock_.restart(now_ms());
     int frames = 0;
     while (!quit_ && !rt_.ended()) {
       pump();
       if (quit_) break;
       const double now = now_ms();
-      if (!unthrottled && !clock.due(now)) {
-        SDL_Delay(static_cast<Uint32>(std::clamp(clock.wait_ms(now), 1.0, step_ms)));
+      if (!unthrottled && !clock_.due(now)) {
+        SDL_Delay(static_cast<Uint32>(std::clamp(clock_.wait_ms(now), 1.0, step_ms_)));
         continue;
       }
       run_frame();
@@ -354,6 +360,7 @@ class Window : public FrontEnd {
       if (!done) SDL_Delay(10);
     }
     shown_.pixels() = backdrop.pixels();
+    clock_.restart(now_ms());  // the frames go on from here; the wait is not made up
     // What was held when the loop began and is still held stays held; what changed inside it is
     // settled quietly, and frames wait for a fresh step.
     InputState& in = rt_.input();
@@ -368,6 +375,8 @@ class Window : public FrontEnd {
   Runtime& rt_;
   WindowOptions opt_;
   int w_, h_;
+  double step_ms_;
+  FrameClock clock_;
   SDL_Window* win_ = nullptr;
   SDL_Renderer* ren_ = nullptr;
   SDL_Texture* tex_ = nullptr;

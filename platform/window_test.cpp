@@ -243,6 +243,26 @@ TEST_F(WindowTest, AfterAStalledFrameOnlyAFewFramesCatchUp) {
   EXPECT_GE(started.back() - started[3], 4 * step * 0.9);  // the last six: at most two caught up
 }
 
+// A pause holds the game on purpose: when it ends the frames go on at their beat, none run to make
+// up for it.
+TEST_F(WindowTest, AfterAPauseNoFramesRunToMakeUpForIt) {
+  const TypeId driver = w.rt.register_type("driver");
+  std::vector<double> started;  // milliseconds
+  w.rt.on_step(driver, [&](Runtime& rt, Instance&) {
+    started.push_back(static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+                      static_cast<double>(SDL_GetPerformanceFrequency()));
+    if (rt.frame_number() == 3) rt.pause(300);
+  });
+  w.start([&](Runtime& rt) { rt.create(driver, 0, 0); });
+  WindowOptions o;
+  o.max_frames = 6;
+  o.keep_pace = true;
+  ASSERT_EQ(run_window(w.rt, o), 0);
+  ASSERT_EQ(started.size(), 6u);
+  const double step = 1000.0 / o.frames_per_second;
+  for (size_t k = 4; k < started.size(); ++k) EXPECT_GT(started[k] - started[k - 1], step / 2) << "frame " << k + 1;
+}
+
 TEST_F(WindowTest, ModalsWaitForThePlayerWithoutRunningFrames) {
   const TypeId driver = w.rt.register_type("driver");
   std::vector<std::int64_t> frames_seen;
