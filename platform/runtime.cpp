@@ -2,6 +2,7 @@
 #include "platform/runtime.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -210,10 +211,14 @@ void Runtime::know_handlers() {
   handlers_known_types_ = types_.size();
   contact_types_.clear();
   pointer_types_.assign(types_.size(), 0);
+  step_types_.assign(types_.size(), 0);
+  draw_types_.assign(types_.size(), 0);
   for (size_t t = 0; t < types_.size(); ++t) {
     const TypeDef& d = types_[t];
     if (!d.on_contact.empty()) contact_types_.push_back(static_cast<TypeId>(t));
     pointer_types_[t] = (d.on_pressed || d.on_held || d.on_enter || d.on_leave) ? 1 : 0;
+    step_types_[t] = d.on_step ? 1 : 0;
+    draw_types_[t] = d.on_draw ? 1 : 0;
   }
 }
 
@@ -402,11 +407,12 @@ void Runtime::phase_pointer() {
 
 void Runtime::phase_steps() {
   begin_phase();
+  know_handlers();
   for (size_t i = 0; i < instances_.size(); ++i) {
     Instance& inst = *instances_[i];
     if (joins_later(inst)) break;
-    if (!inst.alive) continue;
-    run_handler(types_[static_cast<size_t>(inst.type)].on_step, inst);
+    if (!inst.alive || !step_types_[static_cast<size_t>(inst.type)]) continue;
+    types_[static_cast<size_t>(inst.type)].on_step(*this, inst);
     if (frame_cut()) return;
   }
 }
@@ -428,7 +434,7 @@ void Runtime::phase_motion() {
       const SpriteId sprite = inst.sprite;
       const int frames = sprite >= 0 && sprite < sprites_.size() ? sprites_.frame_count(sprite) : 1;
       // A one-frame sprite at frame 0 stepped by whole frames stays at frame 0: nothing to do.
-      if (frames == 1 && inst.image_index == 0 && !std::signbit(inst.image_index) &&
+      if (frames == 1 && std::bit_cast<std::uint64_t>(inst.image_index) == 0 &&  // +0.0 exactly
           (inst.image_speed == 1 || (inst.image_speed > 1 && inst.image_speed < 1e15 &&
                                      std::floor(inst.image_speed) == inst.image_speed)))
         continue;

@@ -518,6 +518,7 @@ class Runtime {
   size_t handlers_version_ = 0, handlers_known_ = 0, handlers_known_types_ = static_cast<size_t>(-1);
   std::vector<TypeId> contact_types_;  // types with contact handlers, in registration order
   std::vector<char> pointer_types_;    // 1: the type has a pointer handler
+  std::vector<char> step_types_, draw_types_;  // 1: the type has an every-frame / draw handler
   // The contact phase's instances come in runs of one type each.
   struct ContactRun {
     TypeId type;

@@ -20,10 +20,10 @@ void Runtime::draw(Canvas* canvas) {
   const bool handlers_only = canvas == nullptr || !any_visible;
 
   // Larger depth first, then creation order.
+  know_handlers();
   draw_buf_.clear();
   for (auto& owned : instances_)
-    if (owned->alive && owned->visible &&
-        (!handlers_only || types_[static_cast<size_t>(owned->type)].on_draw))
+    if (owned->alive && owned->visible && (!handlers_only || draw_types_[static_cast<size_t>(owned->type)]))
       draw_buf_.push_back(owned.get());
   std::sort(draw_buf_.begin(), draw_buf_.end(), [](const Instance* a, const Instance* b) {
     return a->depth != b->depth ? a->depth > b->depth : a->id < b->id;
