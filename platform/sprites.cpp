@@ -73,6 +73,7 @@ const Canvas& SpriteBank::frame(SpriteId id, int frame) const {
   if (!slot) {
     slot = std::make_unique<Canvas>(d.width, d.height);
     if (d.paint && !d.blank) d.paint(*slot, f);
+    slot->seal();
   }
   return *slot;
 }
