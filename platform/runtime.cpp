@@ -7,13 +7,24 @@
 #include <cstring>
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/canvas.h"
 #include "platform/contact_index.h"
 
 namespace rt {
 
 Runtime::Runtime(Paths paths, std::uint64_t seed)
-    : paths_(std::move(paths)), rng_(seed), seed_(seed), contact_index_(std::make_unique<ContactIndex>()) {}
+    : paths_(std::move(paths)), rng_(seed), seed_(seed), contact_index_(std::make_unique<ContactIndex>()) {
+#ifdef __GLIBC__
+  // Painted pictures are large and come and go with the sprite cache's budget. Left to itself, the
+  // allocator raises its threshold for mapping large blocks each time one is freed, and then keeps
+  // them in a heap that never shrinks; a fixed threshold keeps them mapped and returned when freed.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 Runtime::~Runtime() = default;
 

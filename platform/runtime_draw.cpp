@@ -56,6 +56,7 @@ void Runtime::draw(Canvas* canvas) {
     return;
   }
 
+  sprites_.next_use();
   // Ports in draw order; among equals, in declaration order.
   std::array<int, 16> order_small{};
   std::vector<int> order_big;
