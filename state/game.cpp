@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "state/counters.h"
+#include "core/counters.h"
 #include "state/match.h"
 #include "state/state_parts.h"
 #include "state/takeover.h"

@@ -1,7 +1,7 @@
 // The scoreboard action button: one instance whose type is the state of the match. Its presses
 // start the dice innings or the field; its every-frame tests end the innings and the match; its
 // last state ends the match with its points and restarts the game or returns to the world cup.
-#include "state/counters.h"
+#include "core/counters.h"
 #include "state/dice.h"
 #include "state/match_ids.h"
 #include "state/match_layout.h"

@@ -2,7 +2,7 @@
 // choice and the done button that takes the eleven onto the scoreboard.
 #include <array>
 
-#include "state/counters.h"
+#include "core/counters.h"
 #include "state/match.h"
 #include "state/match_ids.h"
 #include "state/match_layout.h"
@@ -13,7 +13,6 @@
 namespace game {
 namespace {
 
-using layout::Point;
 
 rt::Instance& create_at(rt::Runtime& rt, rt::TypeId t, Point p) { return rt.create(t, p.x, p.y); }
 

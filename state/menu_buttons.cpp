@@ -107,12 +107,12 @@ void world_cup_entry(rt::Runtime& rt, const MenuIds& m) {
   clear_slot(rt, kUsSlot);
   clear_slot(rt, kComSlot);
   if (m.sprite742) rt.for_each(m.teamsel, [&](rt::Instance& h) { h.show(*m.sprite742, 0, 1); });
-  rt.create(m.pos_user, 920, 784);
-  if (m.group_sign) rt.create(*m.group_sign, 970, 182);
+  rt.create(m.pos_user, kDrawMarkers.x, kDrawMarkers.y);
+  if (m.group_sign) rt.create(*m.group_sign, kStageSign.x, kStageSign.y);
   rt.create(m.wc_sign, 0, 0);
-  rt.create(m.ban_lg, 3350, 310);
-  rt.create(m.wc_ser, 3425, 310);
-  rt.create(m.wc_sel, 3275, 310);
+  rt.create(m.ban_lg, kWcSlot.x, kWcSlot.y);
+  rt.create(m.wc_ser, kWcSlot.x + kPickerOffset, kWcSlot.y);
+  rt.create(m.wc_sel, kWcSlot.x - kPickerOffset, kWcSlot.y);
   enter_play(rt, true, 5, false);
 }
 

@@ -9,7 +9,6 @@
 namespace game {
 
 namespace {
-constexpr double kScreenWidth = 640;
 constexpr double kFirstAnchorX = 320;
 constexpr int kScreenCount = 6;
 
@@ -48,10 +47,12 @@ void declare_cameras(rt::Runtime& rt) {
   rt.add_camera(menu);
 
   const int field =
-      rt.add_camera(rt::Camera::showing("field_view", false, 2776, 2310, 640, 400, {0, 100, 640, 400}));
+      rt.add_camera(rt::Camera::showing("field_view", false, kFieldCorner.x, kFieldCorner.y, kFieldWidth,
+                                        kFieldHeight, {0, 100, 640, 400}));
   // More of the ground under the field camera, so the window is filled: it moves with it.
   rt::Camera below =
-      rt::Camera::showing("field_below", false, 2776, 2710, 640, 100, {0, 500, 640, 100});
+      rt::Camera::showing("field_below", false, kFieldCorner.x, kFieldCorner.y + kFieldHeight, kFieldWidth,
+                          100, {0, 500, 640, 100});
   below.attached_to = field;
   below.attach_dy = 400;
   rt.add_camera(below);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "state/counters.h"
+#include "core/counters.h"
 #include "state/game.h"
 #include "state/routines.h"
 #include "state/scoreboard.h"
@@ -35,7 +35,7 @@ std::vector<StartUpRow> start_up_rows() {
   for (int k = 0; k < 9; ++k) rows.push_back({"pos", 950, 889.0 - 11.0 * k});
   const std::vector<StartUpRow> field = {
       {"sur_ban", 675, 8},         {"object26", 3070, 2500},    {"bowlers_fielding", 3074, 2502},
-      {"stump1", 3072, 2373},      {"batsman", 3071, 2385},     {"line1", 3070, 2400},
+      {"stump1", 3072, 2373},      {"batsman", kBatsmanRest.x, kBatsmanRest.y},    {"line1", 3070, 2400},
       {"pitch", 3070, 2500},       {"line2", 3070, 2600},       {"non_striker", 3100, 2670},
       {"stump2", 3072, 2620},      {"bowler", 3060, 2700},      {"object48", 3070, 2623},
       {"object47", 3070, 2715},    {"keeper", 3064, 2330},      {"bowling_area", 3071, 2450},
@@ -56,9 +56,14 @@ std::vector<StartUpRow> start_up_rows() {
   for (int k = 1; k <= 11; ++k) rows.push_back({"scrplr", 1440, 195.0 + 25.0 * (k - 1)});
   const std::vector<StartUpRow> screens = {
       {"scrtot", 1440, 474},  {"teambat", 1440, 166}, {"teambowl", 1760, 166},
-      {"vss", 940, 300},      {"us_ser", 865, 310},   {"us_sel", 715, 310},
-      {"com_ser", 1195, 310}, {"com_sel", 1045, 310}, {"teamsel", 630, 150},
-      {"us_tn", 790, 400},    {"com_tn", 1120, 400},
+      {"vss", 940, 300},
+      {"us_ser", kUsSlot.x + kPickerOffset, kUsSlot.y},
+      {"us_sel", kUsSlot.x - kPickerOffset, kUsSlot.y},
+      {"com_ser", kComSlot.x + kPickerOffset, kComSlot.y},
+      {"com_sel", kComSlot.x - kPickerOffset, kComSlot.y},
+      {"teamsel", 630, 150},
+      {"us_tn", kUsSlot.x, 400},
+      {"com_tn", kComSlot.x, 400},
   };
   rows.insert(rows.end(), screens.begin(), screens.end());
   return rows;

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "delivery/routines.h"
-#include "state/counters.h"
+#include "core/counters.h"
 #include "state/dice.h"
 #include "state/routines.h"
 #include "teams/routines.h"

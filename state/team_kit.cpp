@@ -3,12 +3,12 @@
 #include <string>
 
 #include "delivery/routines.h"
-#include "state/counters.h"
+#include "core/counters.h"
 #include "state/match_ids.h"
 #include "state/match_parts.h"
 #include "state/routines.h"
 #include "teams/routines.h"
-#include "teams/team_table.h"
+#include "core/team_list.h"
 
 namespace game {
 namespace {
@@ -26,7 +26,7 @@ constexpr KitPose kPlayPressPoses[] = {
     {"fielder", "ban_fie_rd"},
 };
 
-SlotPoint side_of(const MatchIds& id, rt::TypeId figure) {
+Point side_of(const MatchIds& id, rt::TypeId figure) {
   return figure == id.batsman || figure == id.non_striker ? kUsSlot : kComSlot;
 }
 

@@ -1,10 +1,10 @@
 // The rows of the user's batting card: a plain row turns into the striker's or the non-striker's
 // row when a strike marker reaches it, and the striker's row gives the striker the rating and hand
 // of the player whose plate lies in it.
-#include "state/counters.h"
+#include "core/counters.h"
 #include "teams/layout.h"
 #include "teams/parts.h"
-#include "teams/tables.h"
+#include "core/team_tables.h"
 #include "teams/teams_ids.h"
 
 namespace game {

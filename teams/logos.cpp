@@ -4,7 +4,7 @@
 
 #include "teams/layout.h"
 #include "teams/parts.h"
-#include "teams/tables.h"
+#include "core/team_tables.h"
 #include "teams/teams_ids.h"
 
 namespace game {
@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
 constexpr auto kKitOrder = team_indices(kKitTestOrder);
 
-bool team_on_slot(rt::Runtime& rt, const TeamsIds& id, int team, SlotPoint slot) {
+bool team_on_slot(rt::Runtime& rt, const TeamsIds& id, int team, Point slot) {
   return rt.instance_at(id.logo[at(team)], slot.x, slot.y) != nullptr;
 }
 
@@ -31,7 +31,7 @@ void label_slot(rt::Runtime& rt, rt::TypeId label, rt::SpriteId image) {
 
 }  // namespace
 
-std::vector<int> teams_on_slot(rt::Runtime& rt, SlotPoint slot) {
+std::vector<int> teams_on_slot(rt::Runtime& rt, Point slot) {
   const TeamsIds& id = teams_ids(rt);
   std::vector<int> found;
   for (int team : kKitOrder)
@@ -39,7 +39,7 @@ std::vector<int> teams_on_slot(rt::Runtime& rt, SlotPoint slot) {
   return found;
 }
 
-std::optional<int> find_slot_team(rt::Runtime& rt, SlotPoint slot) {
+std::optional<int> find_slot_team(rt::Runtime& rt, Point slot) {
   const TeamsIds& id = teams_ids(rt);
   std::optional<int> last;
   for (int team : kKitOrder)
@@ -47,7 +47,7 @@ std::optional<int> find_slot_team(rt::Runtime& rt, SlotPoint slot) {
   return last;
 }
 
-void clear_slot(rt::Runtime& rt, SlotPoint slot) {
+void clear_slot(rt::Runtime& rt, Point slot) {
   const TeamsIds& id = teams_ids(rt);
   auto clear = [&](rt::TypeId logo) {
     while (rt::Instance* on_slot = rt.instance_at(logo, slot.x, slot.y)) rt.destroy(*on_slot);
@@ -64,7 +64,7 @@ void put_default_sides(rt::Runtime& rt) {
   rt.create(id.logo_of(team_index(kDefaultComputerSide)), kComSlot.x, kComSlot.y);
 }
 
-void show_team_name(rt::Runtime& rt, SlotPoint slot, rt::TypeId label, TeamImage column) {
+void show_team_name(rt::Runtime& rt, Point slot, rt::TypeId label, TeamImage column) {
   const std::optional<int> team = find_slot_team(rt, slot);
   if (!team) return;
   const TeamsIds& id = teams_ids(rt);
@@ -73,7 +73,7 @@ void show_team_name(rt::Runtime& rt, SlotPoint slot, rt::TypeId label, TeamImage
 
 namespace teams_parts {
 
-void step_slot_team(rt::Runtime& rt, SlotPoint slot, bool forward) {
+void step_slot_team(rt::Runtime& rt, Point slot, bool forward) {
   const TeamsIds& id = teams_ids(rt);
   // The logos on the slot when the press begins, each to be stepped once.
   std::vector<rt::Instance*> pending;
@@ -122,7 +122,7 @@ void attach_logo_handlers(rt::Runtime& rt) {
       if (self.x == L::kComLabelX) label_slot(r, com_tn, name);
     });
   }
-  struct Picker { rt::TypeId type; SlotPoint slot; bool forward; };
+  struct Picker { rt::TypeId type; Point slot; bool forward; };
   const Picker pickers[] = {
       {id.us_ser, kUsSlot, true},   {id.us_sel, kUsSlot, false},
       {id.com_ser, kComSlot, true}, {id.com_sel, kComSlot, false},

@@ -15,7 +15,7 @@ void attach_card_handlers(rt::Runtime& rt);
 
 // Steps every logo on the slot to the next (forward) or previous team of the ring, passing over a
 // team whose logo stands anywhere in the scene.
-void step_slot_team(rt::Runtime& rt, SlotPoint slot, bool forward);
+void step_slot_team(rt::Runtime& rt, Point slot, bool forward);
 
 // The sprites of each part.
 void add_logo_art(rt::Runtime& rt);

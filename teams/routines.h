@@ -4,30 +4,25 @@
 #include <optional>
 #include <vector>
 
+#include "core/places.h"
 #include "platform/runtime.h"
-#include "teams/team_table.h"
+#include "core/team_list.h"
 
 namespace game {
-
-// Slots where a side's logo stands.
-struct SlotPoint { double x, y; };
-inline constexpr SlotPoint kUsSlot{790, 310};
-inline constexpr SlotPoint kComSlot{1120, 310};
-inline constexpr SlotPoint kWcSlot{3350, 310};
 
 // Which of a team's two images a label shows.
 enum class TeamImage { Name, ShortName };
 
 // Every team whose logo stands on the slot, in kit test order (usually one or none).
-std::vector<int> teams_on_slot(rt::Runtime& rt, SlotPoint slot);
+std::vector<int> teams_on_slot(rt::Runtime& rt, Point slot);
 // The team holding a slot (the last in kit test order when several do), or none.
-std::optional<int> find_slot_team(rt::Runtime& rt, SlotPoint slot);
+std::optional<int> find_slot_team(rt::Runtime& rt, Point slot);
 // Every instance of the label type shows the slot team's image of the column; with no team on the
 // slot the label keeps its image.
-void show_team_name(rt::Runtime& rt, SlotPoint slot, rt::TypeId label,
+void show_team_name(rt::Runtime& rt, Point slot, rt::TypeId label,
                     TeamImage column = TeamImage::Name);
 // Takes every logo (any team's, and the no-team logo) off a slot.
-void clear_slot(rt::Runtime& rt, SlotPoint slot);
+void clear_slot(rt::Runtime& rt, Point slot);
 // The default sides, ban on the user's slot and eng on the computer's, in place of whatever logos
 // stood there.
 void put_default_sides(rt::Runtime& rt);

@@ -4,7 +4,7 @@
 
 #include "teams/layout.h"
 #include "teams/parts.h"
-#include "teams/tables.h"
+#include "core/team_tables.h"
 #include "teams/teams_ids.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "teams/layout.h"
-#include "teams/team_table.h"
+#include "core/team_list.h"
 
 namespace game {
 namespace {

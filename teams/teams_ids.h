@@ -5,7 +5,7 @@
 #include <array>
 
 #include "platform/runtime.h"
-#include "teams/tables.h"
+#include "core/team_tables.h"
 
 namespace game {
 

@@ -3,10 +3,11 @@
 // object).
 #include <string>
 
+#include "core/places.h"
 #include "state/game.h"
 #include "teams/layout.h"
 #include "teams/parts.h"
-#include "teams/tables.h"
+#include "core/team_tables.h"
 #include "teams/teams_ids.h"
 
 namespace game {
@@ -15,11 +16,11 @@ namespace {
 namespace L = teams_layout;
 
 // Depths: smaller is drawn later, on top. Card rows lie under the plates, markers over them.
-constexpr int kRowDepth = 5;
-constexpr int kItemDepth = 0;
-constexpr int kLabelDepth = -5;
-constexpr int kMarkerDepth = -6;
-constexpr int kButtonDepth = -10;
+constexpr int kRowDepth = depth::kCardRow;
+constexpr int kItemDepth = depth::kItem;
+constexpr int kLabelDepth = depth::kLabel;
+constexpr int kMarkerDepth = depth::kMarker;
+constexpr int kButtonDepth = depth::kMenuButton;
 
 struct TypeRow {
   const char* name;

@@ -5,7 +5,7 @@
 // changes every few frames, and a falling test figure with its read-out.
 #include <optional>
 
-#include "state/counters.h"
+#include "core/counters.h"
 #include "teams/routines.h"
 #include "worldcup/layout.h"
 #include "worldcup/parts.h"
@@ -47,7 +47,7 @@ void draw_row(rt::Runtime& rt, const Ids& id, rt::Instance& row) {
 }
 
 // A marker takes out the row of the team on its slot, and itself with it.
-void take_out_if_on_slot(rt::Runtime& rt, const Ids& id, rt::Instance& row, SlotPoint slot,
+void take_out_if_on_slot(rt::Runtime& rt, const Ids& id, rt::Instance& row, Point slot,
                          rt::TypeId marker) {
   const auto team = row_team(id, row);
   if (!team || find_slot_team(rt, slot) != team) return;

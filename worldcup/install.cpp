@@ -1,6 +1,7 @@
 // The world cup's part of the game: its pictures, its object types in their fixed order, their
 // handlers, and its placed instances (the play button, the draw list's cursor, floor and top mark,
 // the read-outs and the champion's launchers).
+#include "core/places.h"
 #include "state/game.h"
 #include "worldcup/layout.h"
 #include "worldcup/parts.h"
@@ -12,10 +13,10 @@ namespace L = worldcup_layout;
 namespace wc = worldcup;
 
 // Depths: smaller is drawn later, on top.
-constexpr int kListDepth = -5;
-constexpr int kCursorDepth = -6;
-constexpr int kBoardDepth = 10;  // the list's board, behind the rows
-constexpr int kButtonDepth = -10;
+constexpr int kListDepth = depth::kLabel;
+constexpr int kCursorDepth = depth::kMarker;
+constexpr int kBoardDepth = depth::kBoard;  // the list's board, behind the rows
+constexpr int kButtonDepth = depth::kMenuButton;
 
 struct TypeRow {
   const char* name;
@@ -70,7 +71,7 @@ void place_worldcup_instances(rt::Runtime& rt) {
   rt.create("obj_random", L::kRandomReadout.x, L::kRandomReadout.y);
   rt.create("vartest", L::kGravityReadout.x, L::kGravityReadout.y);
   rt.create("obj_gravity", L::kFallingFigure.x, L::kFallingFigure.y);
-  for (const L::Point& p : L::kLaunchers) rt.create("spark2", p.x, p.y);
+  for (const Point& p : L::kLaunchers) rt.create("spark2", p.x, p.y);
 }
 
 }  // namespace game

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string_view>
 
-#include "state/counters.h"
+#include "core/counters.h"
 #include "state/routines.h"
 #include "teams/routines.h"
-#include "teams/team_table.h"
+#include "core/team_list.h"
 #include "teams/teams_ids.h"
 #include "worldcup/layout.h"
 #include "worldcup/parts.h"
@@ -18,7 +18,7 @@
 
 namespace game {
 
-void put_team_on_slot(rt::Runtime& rt, SlotPoint slot, int team) {
+void put_team_on_slot(rt::Runtime& rt, Point slot, int team) {
   if (team < 0 || team >= static_cast<int>(kTeams.size())) return;
   rt.destroy_at(slot.x, slot.y);
   rt.create(teams_ids(rt).logo[static_cast<std::size_t>(team)], slot.x, slot.y);
