@@ -59,7 +59,6 @@ KNOWN = {
     "worldcup/routines.h -> teams/routines.h",
     "worldcup/stages.cpp -> state/routines.h",
     "worldcup/stages.cpp -> teams/routines.h",
-    "worldcup/stages.cpp -> teams/teams_ids.h",
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/places.h"
-#include "state/match_ids.h"
+#include "core/handles.h"
 #include "state/match_layout.h"
 #include "state/match_parts.h"
 
@@ -51,14 +51,13 @@ void register_match_types(rt::Runtime& rt) {
 }
 
 void attach_match_handlers(rt::Runtime& rt) {
-  bind_match_ids(rt);
   attach_setup_handlers(rt);
   attach_action_button_handlers(rt);
   attach_play_press(rt);
 }
 
 void place_match_instances(rt::Runtime& rt) {
-  const MatchIds& id = match_ids(rt);
+  const Handles& id = handles(rt);
   auto place = [&rt](rt::TypeId t, Point p) { rt.create(t, p.x, p.y); };
   // The action button waits on the scoreboard in its finished state; the match start wakes it.
   place(id.menu_endplay, layout::kActionButton);

@@ -36,9 +36,12 @@ void clear_field_counters(rt::Runtime& rt);
 bool user_bats_on_field(rt::Runtime& rt);
 
 // Kit: dresses every instance of the figure's type in a pose, tinted with its side's colour.
+void apply_team_kit(rt::Runtime& rt, rt::TypeId figure, rt::SpriteId pose, double frame, double speed);
 void apply_team_kit(rt::Runtime& rt, rt::TypeId figure, const std::string& pose, double frame,
                     double speed);
 // The fielder's own variant: one fielder, tint and pose only, no hand guard, no scale or mirror.
+void apply_fielder_kit(rt::Runtime& rt, rt::Instance& fielder, rt::SpriteId pose, double frame,
+                       double speed);
 void apply_fielder_kit(rt::Runtime& rt, rt::Instance& fielder, const std::string& pose,
                        double frame, double speed);
 

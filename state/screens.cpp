@@ -3,6 +3,7 @@
 // figures in view while the field is shown.
 #include <string>
 
+#include "core/handles.h"
 #include "state/routines.h"
 #include "state/state_parts.h"
 
@@ -31,7 +32,7 @@ void show_field_view(rt::Runtime& rt) { show_field(rt, true); }
 
 void show_menu_screen(rt::Runtime& rt, int k) {
   const double x = kFirstAnchorX + kScreenWidth * k;
-  rt.for_each(rt.type_id("object37"), [x](rt::Instance& anchor) { anchor.x = x; });
+  rt.for_each(handles(rt).menu_anchor, [x](rt::Instance& anchor) { anchor.x = x; });
 }
 
 }  // namespace game
@@ -41,7 +42,7 @@ namespace game::state_parts {
 void declare_cameras(rt::Runtime& rt) {
   // The six menu screens, one at a time: centred on the anchor, so it shows the screen it stands on.
   rt::Camera menu = rt::Camera::showing("menu_view", true, 0, 0, 640, 600, {0, 0, 640, 600});
-  menu.follow_type = rt.type_id("object37");
+  menu.follow_type = handles(rt).menu_anchor;
   menu.hborder = 320;
   menu.vborder = 300;
   rt.add_camera(menu);
@@ -78,7 +79,7 @@ void declare_cameras(rt::Runtime& rt) {
 
 void attach_screen_handlers(rt::Runtime& rt) {
   // Arrows pan the menu camera: a press starts the anchor moving that way, any release stops it.
-  const rt::TypeId anchor = rt.type_id("object37");
+  const rt::TypeId anchor = handles(rt).menu_anchor;
   constexpr double kPanSpeed = 3;
   struct Arrow {
     rt::Key key;
@@ -100,8 +101,8 @@ void attach_screen_handlers(rt::Runtime& rt) {
 
 void place_screen_instances(rt::Runtime& rt) {
   rt.create("object37", 320, 300);
-  const rt::TypeId backdrop = rt.type_id("menu_backdrop");
-  const rt::SpriteId no_mask = rt.sprite("nothing");
+  const rt::TypeId backdrop = handles(rt).menu_backdrop;
+  const rt::SpriteId no_mask = handles(rt).nothing;
   for (int k = 0; k < kScreenCount; ++k) {
     rt::Instance& b = rt.create(backdrop, kScreenWidth * k, 0);
     b.sprite = rt.sprite("backdrop_" + std::to_string(k));

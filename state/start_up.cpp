@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/counters.h"
+#include "core/handles.h"
 #include "state/game.h"
 #include "state/routines.h"
 #include "state/scoreboard.h"
@@ -69,15 +70,14 @@ std::vector<StartUpRow> start_up_rows() {
   return rows;
 }
 
-// Everything the start-up handlers look up, found once at install.
+// The start-up objects with their types found once at install, and what the every-frame spine
+// remembers from one frame to the next.
 struct StartUp {
   struct Placed {
     rt::TypeId type;
     double x, y;
   };
   std::vector<Placed> rows;
-  rt::TypeId open_screen = rt::kNoType, and_pointdir = rt::kNoType, batsman = rt::kNoType;
-  rt::TypeId object82 = rt::kNoType, object55 = rt::kNoType;
   // Whether the side's totals followed the field in the last frame (single-batsman game).
   bool totals_followed = false;
 };
@@ -127,14 +127,15 @@ void copy_field_into_totals(Counters& c) {
 
 void all_variables_step(rt::Runtime& rt, StartUp& su) {
   Counters& c = counters(rt);
-  if (rt.count(su.and_pointdir) >= 1) {
-    const rt::Instance* point = rt.first(su.and_pointdir);
-    const rt::Instance* bat = rt.first(su.batsman);
+  const Handles& h = handles(rt);
+  if (rt.count(h.and_pointdir) >= 1) {
+    const rt::Instance* point = rt.first(h.and_pointdir);
+    const rt::Instance* bat = rt.first(h.batsman);
     if (point != nullptr && bat != nullptr)
       c.dirshot_score = direction_between(bat->x, bat->y, point->x, point->y);
   }
   c.del_health = c.ball_score;
-  if (rt.count(su.object82) == 1) {
+  if (rt.count(h.team_play) == 1) {
     copy_field_into_totals(c);
     su.totals_followed = true;
     return;
@@ -142,7 +143,7 @@ void all_variables_step(rt::Runtime& rt, StartUp& su) {
   // The single-batsman game: the side's totals follow the field while the user's own batsman is on
   // strike there, and once more in the frame after he leaves it, so that an over that an ending
   // closed before it saved the innings is not counted a second time by the totals' own roll-over.
-  const bool on_field = rt.count(su.object55) >= 1;
+  const bool on_field = rt.count(h.user_on_strike) >= 1;
   if (on_field || su.totals_followed) copy_field_into_totals(c);
   su.totals_followed = on_field;
 }
@@ -158,13 +159,9 @@ void toss_cycle(rt::Instance& self, Counters& c) {
 void attach_start_up_handlers(rt::Runtime& rt) {
   auto su = std::make_shared<StartUp>();
   for (const StartUpRow& r : start_up_rows()) su->rows.push_back({rt.type_id(r.type), r.x, r.y});
-  su->open_screen = rt.type_id("open_screen");
-  su->and_pointdir = rt.type_id("and_pointdir");
-  su->batsman = rt.type_id("batsman");
-  su->object82 = rt.type_id("object82");
-  su->object55 = rt.type_id("object55");
+  const Handles& h = handles(rt);
 
-  const rt::TypeId all_variables = rt.type_id("all_variables");
+  const rt::TypeId all_variables = h.all_variables;
   rt.on_create(all_variables, [su](rt::Runtime& r, rt::Instance& self) {
     su->totals_followed = false;
     all_variables_created(r, self, *su);
@@ -181,7 +178,7 @@ void attach_start_up_handlers(rt::Runtime& rt) {
                     [](rt::Runtime& r, rt::Instance&) { show_field_view(r); });
   rt.on_key_pressed(all_variables, rt::Key::Ctrl, [](rt::Runtime& r, rt::Instance&) { r.restart(); });
 
-  const rt::TypeId plr_var = rt.type_id("plr_var");
+  const rt::TypeId plr_var = h.plr_var;
   rt.on_create(plr_var, [](rt::Runtime& r, rt::Instance&) {
     Counters& c = counters(r);
     c.plrbat_score = 0;
@@ -194,8 +191,8 @@ void attach_start_up_handlers(rt::Runtime& rt) {
     r.set_score(c.plrstl_score);
   });
 
-  const rt::TypeId open_screen2 = rt.type_id("open_screen2");
-  const rt::TypeId open_screen = su->open_screen;
+  const rt::TypeId open_screen2 = h.open_screen2;
+  const rt::TypeId open_screen = h.open_screen;
   rt.on_create(open_screen2,
                [](rt::Runtime&, rt::Instance& self) { self.timers[0] = kOpeningFrames; });
   rt.on_timer(open_screen2, 0, [open_screen](rt::Runtime& r, rt::Instance& self) {
@@ -205,10 +202,11 @@ void attach_start_up_handlers(rt::Runtime& rt) {
 }
 
 void place_start_up_instances(rt::Runtime& rt) {
-  rt.create("all_variables", 0, 0);
-  rt.create("plr_var", 0, 0);
-  rt.create("open_screen", 0, 0);
-  rt.create("open_screen2", 0, 0);
+  const Handles& h = handles(rt);
+  rt.create(h.all_variables, 0, 0);
+  rt.create(h.plr_var, 0, 0);
+  rt.create(h.open_screen, 0, 0);
+  rt.create(h.open_screen2, 0, 0);
 }
 
 }  // namespace game::state_parts

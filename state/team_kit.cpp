@@ -4,7 +4,8 @@
 
 #include "delivery/routines.h"
 #include "core/counters.h"
-#include "state/match_ids.h"
+#include "core/handles.h"
+#include "core/handles.h"
 #include "state/match_parts.h"
 #include "state/routines.h"
 #include "teams/routines.h"
@@ -15,18 +16,21 @@ namespace {
 
 constexpr double kKitScale = 0.7;
 
-struct KitPose { const char* figure; const char* sprite; };
+struct KitPose {
+  rt::TypeId Handles::*figure;
+  FigurePose pose;
+};
 
 // The poses the play press puts each role in, from frame 0 at speed 1.
 constexpr KitPose kPlayPressPoses[] = {
-    {"batsman", "ban_pre_rd"},
-    {"non_striker", "ban_run2_st"},
-    {"keeper", "ban_wk_st"},
-    {"bowler", "ban_bow_rd"},
-    {"fielder", "ban_fie_rd"},
+    {&Handles::batsman, FigurePose::BatsmanReady},
+    {&Handles::non_striker, FigurePose::NonStriker},
+    {&Handles::keeper, FigurePose::Keeper},
+    {&Handles::bowler, FigurePose::BowlerReady},
+    {&Handles::fielder, FigurePose::FielderReady},
 };
 
-Point side_of(const MatchIds& id, rt::TypeId figure) {
+Point side_of(const Handles& id, rt::TypeId figure) {
   return figure == id.batsman || figure == id.non_striker ? kUsSlot : kComSlot;
 }
 
@@ -39,12 +43,11 @@ void dress(rt::Instance& figure, const TeamInfo& team, rt::SpriteId pose, double
 
 void play_press(rt::Runtime& rt, rt::Instance& self) {
   offer_next_ball(rt);
-  for (const KitPose& p : kPlayPressPoses) apply_team_kit(rt, rt.type_id(p.figure), p.sprite, 0, 1);
+  const Handles& id = handles(rt);
+  for (const KitPose& p : kPlayPressPoses) apply_team_kit(rt, id.*p.figure, id.pose_sprite(p.pose), 0, 1);
   // The match strip names the user's side; this label is not held back by the hand.
-  const MatchIds& id = match_ids(rt);
   for (int team : teams_on_slot(rt, kUsSlot)) {
-    const rt::SpriteId short_name =
-        rt.sprite(std::string(kTeams[static_cast<std::size_t>(team)].short_name));
+    const rt::SpriteId short_name = id.short_image[static_cast<std::size_t>(team)];
     rt.for_each(id.sur_ban, [short_name](rt::Instance& label) { label.show(short_name, 0, 1); });
   }
   rt.sound().play("sound0");
@@ -55,14 +58,13 @@ void play_press(rt::Runtime& rt, rt::Instance& self) {
 
 }  // namespace
 
-void apply_team_kit(rt::Runtime& rt, rt::TypeId figure, const std::string& pose, double frame,
+void apply_team_kit(rt::Runtime& rt, rt::TypeId figure, rt::SpriteId sprite, double frame,
                     double speed) {
-  const MatchIds& id = match_ids(rt);
+  const Handles& id = handles(rt);
   const double hand = counters(rt).plrstl_score;
   // Until a striker has been marked nobody is dressed, whatever the role.
   if (hand != 1 && hand != 2) return;
-  const rt::SpriteId sprite = rt.sprite(pose);
-  const bool mirrored = figure == id.batsman && hand == 2 && sprite != id.ban_run1;
+  const bool mirrored = figure == id.batsman && hand == 2 && sprite != id.pose_sprite(FigurePose::BatsmanRunning);
   for (int team : teams_on_slot(rt, side_of(id, figure))) {
     const TeamInfo& info = kTeams[static_cast<std::size_t>(team)];
     rt.for_each(figure, [&](rt::Instance& inst) {
@@ -74,13 +76,22 @@ void apply_team_kit(rt::Runtime& rt, rt::TypeId figure, const std::string& pose,
   }
 }
 
-void apply_fielder_kit(rt::Runtime& rt, rt::Instance& fielder, const std::string& pose,
-                       double frame, double speed) {
-  const rt::SpriteId sprite = rt.sprite(pose);
+void apply_team_kit(rt::Runtime& rt, rt::TypeId figure, const std::string& pose, double frame,
+                    double speed) {
+  apply_team_kit(rt, figure, rt.sprite(pose), frame, speed);
+}
+
+void apply_fielder_kit(rt::Runtime& rt, rt::Instance& fielder, rt::SpriteId sprite, double frame,
+                       double speed) {
   for (int team : teams_on_slot(rt, kComSlot))
     dress(fielder, kTeams[static_cast<std::size_t>(team)], sprite, frame, speed);
 }
 
-void attach_play_press(rt::Runtime& rt) { rt.on_pressed(match_ids(rt).menu_play, play_press); }
+void apply_fielder_kit(rt::Runtime& rt, rt::Instance& fielder, const std::string& pose,
+                       double frame, double speed) {
+  apply_fielder_kit(rt, fielder, rt.sprite(pose), frame, speed);
+}
+
+void attach_play_press(rt::Runtime& rt) { rt.on_pressed(handles(rt).menu_play, play_press); }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "teams/layout.h"
 #include "teams/parts.h"
 #include "core/team_tables.h"
-#include "teams/teams_ids.h"
+#include "core/handles.h"
 
 namespace game {
 namespace {
@@ -22,7 +22,7 @@ bool touches_any(rt::Runtime& rt, const rt::Instance& self, rt::TypeId type) {
 
 void set_striker_profile(rt::Runtime& rt, int squad_slot) {
   if (squad_slot < 1 || squad_slot > kSquadSize) return;
-  const TeamsIds& id = teams_ids(rt);
+  const Handles& id = handles(rt);
   Counters& c = counters(rt);
   for (int team : kStrikerProfileOrder) {
     if (!rt.instance_at(id.logo[static_cast<std::size_t>(team)], kUsSlot.x, kUsSlot.y)) continue;
@@ -34,7 +34,7 @@ void set_striker_profile(rt::Runtime& rt, int squad_slot) {
 
 void set_striker_profile_from_card_row(rt::Runtime& rt, int row) {
   if (row < 1 || row > 11) return;
-  const TeamsIds& id = teams_ids(rt);
+  const Handles& id = handles(rt);
   const double y = L::kCardTop + L::kRowStep * (row - 1);
   for (int n = 1; n <= kSquadSize; ++n) {
     for (rt::Instance* p : rt.all(id.plate[static_cast<std::size_t>(n - 1)])) {
@@ -49,7 +49,7 @@ void set_striker_profile_from_card_row(rt::Runtime& rt, int row) {
 namespace teams_parts {
 
 void attach_card_handlers(rt::Runtime& rt) {
-  const TeamsIds& id = teams_ids(rt);
+  const Handles& id = handles(rt);
 
   // A plain row reached by the strike marker becomes the striker's row, unless one stands already.
   rt.on_contact(id.scrplr, id.strike, [&id](rt::Runtime& r, rt::Instance& self, rt::Instance&) {

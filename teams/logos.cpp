@@ -5,7 +5,7 @@
 #include "teams/layout.h"
 #include "teams/parts.h"
 #include "core/team_tables.h"
-#include "teams/teams_ids.h"
+#include "core/handles.h"
 
 namespace game {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
 constexpr auto kKitOrder = team_indices(kKitTestOrder);
 
-bool team_on_slot(rt::Runtime& rt, const TeamsIds& id, int team, Point slot) {
+bool team_on_slot(rt::Runtime& rt, const Handles& id, int team, Point slot) {
   return rt.instance_at(id.logo[at(team)], slot.x, slot.y) != nullptr;
 }
 
@@ -32,7 +32,7 @@ void label_slot(rt::Runtime& rt, rt::TypeId label, rt::SpriteId image) {
 }  // namespace
 
 std::vector<int> teams_on_slot(rt::Runtime& rt, Point slot) {
-  const TeamsIds& id = teams_ids(rt);
+  const Handles& id = handles(rt);
   std::vector<int> found;
   for (int team : kKitOrder)
     if (team_on_slot(rt, id, team, slot)) found.push_back(team);
@@ -40,7 +40,7 @@ std::vector<int> teams_on_slot(rt::Runtime& rt, Point slot) {
 }
 
 std::optional<int> find_slot_team(rt::Runtime& rt, Point slot) {
-  const TeamsIds& id = teams_ids(rt);
+  const Handles& id = handles(rt);
   std::optional<int> last;
   for (int team : kKitOrder)
     if (team_on_slot(rt, id, team, slot)) last = team;
@@ -48,7 +48,7 @@ std::optional<int> find_slot_team(rt::Runtime& rt, Point slot) {
 }
 
 void clear_slot(rt::Runtime& rt, Point slot) {
-  const TeamsIds& id = teams_ids(rt);
+  const Handles& id = handles(rt);
   auto clear = [&](rt::TypeId logo) {
     while (rt::Instance* on_slot = rt.instance_at(logo, slot.x, slot.y)) rt.destroy(*on_slot);
   };
@@ -57,7 +57,7 @@ void clear_slot(rt::Runtime& rt, Point slot) {
 }
 
 void put_default_sides(rt::Runtime& rt) {
-  const TeamsIds& id = teams_ids(rt);
+  const Handles& id = handles(rt);
   clear_slot(rt, kUsSlot);
   clear_slot(rt, kComSlot);
   rt.create(id.logo_of(team_index(kDefaultUserSide)), kUsSlot.x, kUsSlot.y);
@@ -67,14 +67,14 @@ void put_default_sides(rt::Runtime& rt) {
 void show_team_name(rt::Runtime& rt, Point slot, rt::TypeId label, TeamImage column) {
   const std::optional<int> team = find_slot_team(rt, slot);
   if (!team) return;
-  const TeamsIds& id = teams_ids(rt);
+  const Handles& id = handles(rt);
   label_slot(rt, label, column == TeamImage::Name ? id.name_image[at(*team)] : id.short_image[at(*team)]);
 }
 
 namespace teams_parts {
 
 void step_slot_team(rt::Runtime& rt, Point slot, bool forward) {
-  const TeamsIds& id = teams_ids(rt);
+  const Handles& id = handles(rt);
   // The logos on the slot when the press begins, each to be stepped once.
   std::vector<rt::Instance*> pending;
   auto collect = [&](rt::TypeId logo) {
@@ -111,7 +111,7 @@ void step_slot_team(rt::Runtime& rt, Point slot, bool forward) {
 }
 
 void attach_logo_handlers(rt::Runtime& rt) {
-  const TeamsIds& id = teams_ids(rt);
+  const Handles& id = handles(rt);
   namespace L = teams_layout;
   // Every frame a logo on the user's or the computer's slot names its team under that slot.
   for (std::size_t i = 0; i < id.logo.size(); ++i) {

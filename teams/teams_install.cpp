@@ -8,7 +8,7 @@
 #include "teams/layout.h"
 #include "teams/parts.h"
 #include "core/team_tables.h"
-#include "teams/teams_ids.h"
+#include "core/handles.h"
 
 namespace game {
 namespace {
@@ -79,7 +79,6 @@ void register_teams_types(rt::Runtime& rt) {
   for (int n = 1; n <= kSquadSize; ++n)
     rt.register_type("pl_" + std::to_string(n), L::kPlateUnlocked, kItemDepth, true);
   for (const TypeRow& t : kCardTypes) rt.register_type(t.name, t.sprite, t.depth, t.visible);
-  bind_teams_ids(rt);
 }
 
 void attach_teams_handlers(rt::Runtime& rt) {

@@ -57,21 +57,22 @@ void register_worldcup_types(rt::Runtime& rt) {
 }
 
 void attach_worldcup_handlers(rt::Runtime& rt) {
-  const wc::IdsPtr id = wc::look_up_ids(rt);
+  const Handles* id = &handles(rt);
   wc::attach_stage_handlers(rt, id);
   wc::attach_draw_list_handlers(rt, id);
   wc::attach_firework_handlers(rt, id);
 }
 
 void place_worldcup_instances(rt::Runtime& rt) {
-  rt.create("menu_wcplay", L::kPlayButton.x, L::kPlayButton.y);
-  rt.create("pos_floor", L::kFloor.x, L::kFloor.y);
-  rt.create("pos_top", L::kTopMark.x, L::kTopMark.y);
-  rt.create("pos_red", L::kListX, L::kCursorWrapY);
-  rt.create("obj_random", L::kRandomReadout.x, L::kRandomReadout.y);
-  rt.create("vartest", L::kGravityReadout.x, L::kGravityReadout.y);
-  rt.create("obj_gravity", L::kFallingFigure.x, L::kFallingFigure.y);
-  for (const Point& p : L::kLaunchers) rt.create("spark2", p.x, p.y);
+  const Handles& h = handles(rt);
+  rt.create(h.menu_wcplay, L::kPlayButton.x, L::kPlayButton.y);
+  rt.create(h.pos_floor, L::kFloor.x, L::kFloor.y);
+  rt.create(h.pos_top, L::kTopMark.x, L::kTopMark.y);
+  rt.create(h.pos_red, L::kListX, L::kCursorWrapY);
+  rt.create(h.obj_random, L::kRandomReadout.x, L::kRandomReadout.y);
+  rt.create(h.vartest, L::kGravityReadout.x, L::kGravityReadout.y);
+  rt.create(h.obj_gravity, L::kFallingFigure.x, L::kFallingFigure.y);
+  for (const Point& p : L::kLaunchers) rt.create(h.spark2, p.x, p.y);
 }
 
 }  // namespace game
