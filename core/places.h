@@ -30,6 +30,21 @@ inline constexpr double kPickerOffset = 75;
 inline constexpr Point kStageSign{970, 182};
 inline constexpr Point kDrawMarkers{920, 784};
 
+// The squad screen: the eleven's and the reserves' plates in columns, a row apart.
+inline constexpr double kElevenColumn = 2640;
+inline constexpr double kReserveColumn = 2920;
+inline constexpr double kSquadTop = 220;
+inline constexpr double kRowStep = 25;
+// The scoreboard: the user's batting card (row k at kCardTop + kRowStep (k - 1)), its plates, and
+// the strike marker's column kStrikeToRow left of the rows; the computer's eleven beside it.
+inline constexpr double kCardTop = 195;
+inline constexpr double kCardPlateColumn = 1320;
+inline constexpr double kCardRowColumn = 1440;
+inline constexpr double kStrikeToRow = 140;
+inline constexpr double kStrikeColumn = kCardRowColumn - kStrikeToRow;
+inline constexpr double kComputerColumn = 1640;
+inline constexpr int kCardRows = 11;
+
 // The striker's place at rest, on his crease.
 inline constexpr Point kBatsmanRest{3071, 2385};
 

@@ -47,18 +47,10 @@ KNOWN = {
     "delivery/endings.cpp -> state/routines.h",
     "delivery/flight.cpp -> state/routines.h",
     "delivery/install.cpp -> state/game.h",
-    "state/match_setup.cpp -> teams/routines.h",
-    "state/menu_buttons.cpp -> teams/routines.h",
     "state/takeover.cpp -> delivery/routines.h",
-    "state/takeover.cpp -> teams/routines.h",
     "state/team_kit.cpp -> delivery/routines.h",
-    "state/team_kit.cpp -> teams/routines.h",
     "teams/teams_install.cpp -> state/game.h",
-    "worldcup/draw_list.cpp -> teams/routines.h",
     "worldcup/install.cpp -> state/game.h",
-    "worldcup/routines.h -> teams/routines.h",
-    "worldcup/stages.cpp -> state/routines.h",
-    "worldcup/stages.cpp -> teams/routines.h",
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

@@ -4,6 +4,7 @@
 #include "core/counters.h"
 #include "state/dice.h"
 #include "core/handles.h"
+#include "core/innings.h"
 #include "state/match_layout.h"
 #include "state/match_parts.h"
 #include "state/routines.h"
@@ -214,21 +215,8 @@ void become(rt::Runtime& rt, rt::Instance& button, rt::TypeId state) {
   take_away_next_ball(rt);
 }
 
-bool user_bats_on_field(rt::Runtime& rt) {
-  const Handles& id = handles(rt);
-  return !rt.none(id.menu_play) || (!rt.none(id.menu_teamautoplay) && !rt.none(id.user_on_strike));
-}
-
 void become_all(rt::Runtime& rt, rt::TypeId from, rt::TypeId to) {
   rt.for_each(from, [&rt, to](rt::Instance& b) { become(rt, b, to); });
-}
-
-void save_team_innings(rt::Runtime& rt) {
-  Counters& c = counters(rt);
-  c.banov_score = c.over_health;
-  c.bansc_score = c.score_health;
-  c.bandel_score = c.del_health;
-  c.banwk_score = c.wicket_health;
 }
 
 void load_team_innings(rt::Runtime& rt) {
@@ -254,13 +242,6 @@ void carry_over(rt::Runtime& rt, Side side) {
 void stop_simulation(rt::Runtime&, rt::Instance& inst) {
   inst.timers[0] = 0;
   inst.timers[1] = 0;
-}
-
-void stop_single_batsman(rt::Runtime& rt) {
-  const Handles& id = handles(rt);
-  rt.destroy_all(id.partner_on_strike);
-  rt.destroy_all(id.user_on_strike);
-  rt.destroy_all(id.user_batsman_in);
 }
 
 void unmark_batting_rows(rt::Runtime& rt) {

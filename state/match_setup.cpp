@@ -8,7 +8,8 @@
 #include "state/match_layout.h"
 #include "state/match_parts.h"
 #include "state/routines.h"
-#include "teams/routines.h"
+#include "core/slots.h"
+#include "core/squad.h"
 
 namespace game {
 namespace {

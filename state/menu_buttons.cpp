@@ -9,7 +9,7 @@
 #include "state/routines.h"
 #include "core/handles.h"
 #include "state/state_parts.h"
-#include "teams/routines.h"
+#include "core/slots.h"
 
 namespace game {
 
@@ -100,19 +100,6 @@ void enter_play_mode(rt::Runtime& rt, bool team_play, int screen) {
 
 void stop_music(rt::Runtime& rt) { rt.sound().stop("sound6"); }
 
-void restart_with_highscores(rt::Runtime& rt) {
-  if (rt.none(handles(rt).team_play)) {
-    rt::HighscoreStyle style;
-    style.background = false;
-    style.border = true;
-    style.new_colour = 255;
-    style.other_colour = 0;
-    style.font = "Times New Roman";
-    style.font_size = 10;
-    rt.show_highscores(style);
-  }
-  rt.restart();
-}
 
 namespace state_parts {
 

@@ -4,40 +4,15 @@
 #include <string>
 
 #include "core/handles.h"
-#include "state/routines.h"
+#include "core/places.h"
+#include "core/screens.h"
 #include "state/state_parts.h"
 
-namespace game {
+namespace game::state_parts {
 
 namespace {
-constexpr double kFirstAnchorX = 320;
 constexpr int kScreenCount = 6;
-
-// The cameras shown with the field: the field, the ground below it, the three pieces of the match
-// strip and the "You:" figures. The menu camera is shown alone.
-constexpr const char* kFieldCameras[] = {"field_view", "field_below", "strip_pace", "strip_view",
-                                         "strip_buttons", "you_view"};
-
-void show_field(rt::Runtime& rt, bool field) {
-  rt.camera("menu_view").visible = !field;
-  for (const char* name : kFieldCameras) rt.camera(name).visible = field;
-  // The house banners stand on the main menu; they are kept off while the field is played.
-  rt.ads().show_banners(!field);
-}
 }  // namespace
-
-void show_menu_view(rt::Runtime& rt) { show_field(rt, false); }
-
-void show_field_view(rt::Runtime& rt) { show_field(rt, true); }
-
-void show_menu_screen(rt::Runtime& rt, int k) {
-  const double x = kFirstAnchorX + kScreenWidth * k;
-  rt.for_each(handles(rt).menu_anchor, [x](rt::Instance& anchor) { anchor.x = x; });
-}
-
-}  // namespace game
-
-namespace game::state_parts {
 
 void declare_cameras(rt::Runtime& rt) {
   // The six menu screens, one at a time: centred on the anchor, so it shows the screen it stands on.

@@ -13,7 +13,8 @@
 #include "core/handles.h"
 #include "state/dice.h"
 #include "state/routines.h"
-#include "teams/routines.h"
+#include "core/slots.h"
+#include "core/squad.h"
 
 namespace game {
 namespace {

@@ -6,6 +6,7 @@
 #include "teams/parts.h"
 #include "core/team_tables.h"
 #include "core/handles.h"
+#include "core/squad.h"
 
 namespace game {
 namespace {
@@ -19,32 +20,6 @@ bool touches_any(rt::Runtime& rt, const rt::Instance& self, rt::TypeId type) {
 }
 
 }  // namespace
-
-void set_striker_profile(rt::Runtime& rt, int squad_slot) {
-  if (squad_slot < 1 || squad_slot > kSquadSize) return;
-  const Handles& id = handles(rt);
-  Counters& c = counters(rt);
-  for (int team : kStrikerProfileOrder) {
-    if (!rt.instance_at(id.logo[static_cast<std::size_t>(team)], kUsSlot.x, kUsSlot.y)) continue;
-    const PlayerRating p = player_rating(team, squad_slot);
-    c.plrbat_score = p.rating;
-    c.plrstl_score = p.hand;
-  }
-}
-
-void set_striker_profile_from_card_row(rt::Runtime& rt, int row) {
-  if (row < 1 || row > 11) return;
-  const Handles& id = handles(rt);
-  const double y = L::kCardTop + L::kRowStep * (row - 1);
-  for (int n = 1; n <= kSquadSize; ++n) {
-    for (rt::Instance* p : rt.all(id.plate[static_cast<std::size_t>(n - 1)])) {
-      if (p->alive && p->x == L::kCardPlateColumn && p->y == y) {
-        set_striker_profile(rt, n);
-        return;
-      }
-    }
-  }
-}
 
 namespace teams_parts {
 

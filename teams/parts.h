@@ -2,9 +2,13 @@
 #pragma once
 
 #include "platform/runtime.h"
-#include "teams/routines.h"
+#include "core/places.h"
 
 namespace game::teams_parts {
+
+// Run by every squad plate every frame: while exactly one name refresh exists, a plate in its own
+// column shows its slot's player of the team named by its side's header.
+void show_player_names(rt::Runtime& rt, rt::Instance& plate);
 
 // Logos label their slots; pickers step them.
 void attach_logo_handlers(rt::Runtime& rt);

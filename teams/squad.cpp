@@ -6,6 +6,7 @@
 #include "teams/parts.h"
 #include "core/team_tables.h"
 #include "core/handles.h"
+#include "core/squad.h"
 
 namespace game {
 namespace {
@@ -21,10 +22,6 @@ std::optional<int> team_named_by(const Handles& id, const rt::Instance* header) 
   return std::nullopt;
 }
 
-void set_plate_shape(rt::Runtime& rt, rt::SpriteId shape) {
-  for (rt::TypeId plate : handles(rt).plate) rt.for_each(plate, [shape](rt::Instance& p) { p.mask = shape; });
-}
-
 // A plate leaves its row for the row of the other pick: it locks itself first, so that it does
 // not touch the marker of its new row, and the picks are cleared a moment later.
 void swap_into_row_of(rt::Instance& plate, const rt::Instance& other_pick, rt::SpriteId locked) {
@@ -35,26 +32,25 @@ void swap_into_row_of(rt::Instance& plate, const rt::Instance& other_pick, rt::S
 
 }  // namespace
 
+namespace teams_parts {
+
 void show_player_names(rt::Runtime& rt, rt::Instance& plate) {
   const Handles& id = handles(rt);
   if (!rt.one(id.name_refresh)) return;
   int n = 0;
   while (id.plate[at(n)] != plate.type) ++n;
   const int slot = n + 1;
-  const double user_column = slot <= kElevenSize ? L::kElevenColumn : L::kReserveColumn;
+  const double user_column = slot <= kElevenSize ? kElevenColumn : kReserveColumn;
   if (plate.x == user_column) {
     if (auto team = team_named_by(id, rt.first(id.teambat)))
       plate.show(id.plate_image[at(*team)][at(n)], 0, 1);
-  } else if (slot <= kElevenSize && plate.x == L::kComputerColumn) {
+  } else if (slot <= kElevenSize && plate.x == kComputerColumn) {
     if (auto team = team_named_by(id, rt.first(id.teambowl)))
       plate.show(id.plate_image[at(*team)][at(n)], 0, 1);
   }
 }
 
-void lock_squad_plates(rt::Runtime& rt) { set_plate_shape(rt, handles(rt).plate_locked); }
-void unlock_squad_plates(rt::Runtime& rt) { set_plate_shape(rt, handles(rt).plate_unlocked); }
 
-namespace teams_parts {
 
 void attach_squad_handlers(rt::Runtime& rt) {
   const Handles& id = handles(rt);

@@ -8,7 +8,7 @@
 #include "teams/layout.h"
 #include "teams/parts.h"
 #include "core/team_tables.h"
-#include "core/handles.h"
+#include "core/slots.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "state/routines.h"
 #include "state/test_support.h"
-#include "teams/routines.h"
+#include "core/slots.h"
 #include "core/team_tables.h"
 
 namespace game::testing {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/counters.h"
-#include "teams/routines.h"
+#include "core/slots.h"
 #include "worldcup/layout.h"
 #include "worldcup/parts.h"
 #include "worldcup/routines.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/runtime.h"
-#include "teams/routines.h"
+#include "core/slots.h"
 
 namespace game {
 

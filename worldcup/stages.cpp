@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "core/counters.h"
-#include "state/routines.h"
-#include "teams/routines.h"
+#include "core/screens.h"
+#include "core/slots.h"
 #include "core/team_list.h"
 #include "core/handles.h"
 #include "worldcup/layout.h"

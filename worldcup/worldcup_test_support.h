@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "state/match_test_support.h"
-#include "teams/routines.h"
+#include "core/slots.h"
 #include "core/team_list.h"
 #include "worldcup/tables.h"
 
