@@ -14,11 +14,13 @@ TEST(ManyDeliveries, EveryOneEndsWithTheFieldPutBack) {
   const double tap_dy[] = {-40, 10, 60, 90, 60, 10, -40};
   const double zone_dy[] = {-6, 4, 14, 24, 14, 4, -6};
   int hits = 0, wickets = 0;
+  double runs = 0;
   for (int delivery = 0; delivery < 40; ++delivery) {
     SCOPED_TRACE(delivery);
     // Forty balls can see ten wickets fall, which closes the innings: the next one starts afresh.
     if (g.c().wicket_health == 10) {
       wickets += 10;
+      runs += g.c().score_health;
       clear_field_counters(g.rt());
     }
     show_field_view(g.rt());  // the scoreboard is shown after an over or a wicket
@@ -59,7 +61,7 @@ TEST(ManyDeliveries, EveryOneEndsWithTheFieldPutBack) {
     EXPECT_EQ(g.count("flare1"), 0);
   }
   EXPECT_GT(hits, 20);
-  EXPECT_GT(g.c().score_health, 0);
+  EXPECT_GT(runs + g.c().score_health, 0);
   EXPECT_GT(wickets + g.c().wicket_health, 0);
 }
 

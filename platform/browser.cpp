@@ -30,9 +30,7 @@ bool on_path(const std::string& program) {
   while (start <= all.size()) {
     size_t end = all.find(':', start);
     if (end == std::string_view::npos) end = all.size();
-    // An empty entry is the current folder. The folder is picked as a view before the one copy:
-    // assigning "." to the string after the copy made GCC 12 at -O3 report a false -Wrestrict
-    // (overlapping memcpy) inside std::string, which -Werror turned into a failed Release build.
+    // An empty entry is the current folder.
     const std::string_view dir = end > start ? all.substr(start, end - start) : std::string_view(".");
     candidate.assign(dir);
     candidate += '/';
