@@ -195,6 +195,13 @@ class GlobalState {
   virtual void reset() = 0;
 };
 
+// The game's own data about a runtime (the handles it found after registering its types). The game
+// sets it once; the runtime keeps it across restarts and loads and frees it with itself.
+class GameData {
+ public:
+  virtual ~GameData() = default;
+};
+
 // Services that block the caller in a window but are recorded headless. The window front end
 // implements them with a nested loop that keeps drawing and answering; the headless one records.
 class FrontEnd {
@@ -263,6 +270,9 @@ class Runtime {
   void set_scene_builder(SceneBuilder b) { scene_builder_ = std::move(b); }
   void set_globals(std::unique_ptr<GlobalState> g) { globals_ = std::move(g); }
   GlobalState* globals() { return globals_.get(); }
+  void set_game_data(std::unique_ptr<GameData> d) { game_data_ = std::move(d); }
+  GameData* game_data() { return game_data_.get(); }
+  const GameData* game_data() const { return game_data_.get(); }
   void set_front_end(FrontEnd* f) { front_ = f; }
   FrontEnd* front_end() { return front_; }
 
@@ -489,6 +499,7 @@ class Runtime {
   std::mt19937_64 rng_;
   std::uint64_t seed_;
   std::unique_ptr<GlobalState> globals_;
+  std::unique_ptr<GameData> game_data_;
   SceneBuilder scene_builder_;
   FrontEnd* front_ = nullptr;
   Canvas* canvas_ = nullptr;
