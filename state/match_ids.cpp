@@ -22,6 +22,7 @@ void bind_match_ids(rt::Runtime& rt) {
   m.pos_up = t("pos_up");
   m.pos_down = t("pos_down");
   m.ind_name = t("ind_name");
+  m.match_on = t("match_on");
   m.but_toss = t("but_toss");
   m.but_done = t("but_done");
   m.ubat = t("ubat");

@@ -9,6 +9,7 @@ namespace game {
 struct MatchIds {
   // Set-up controls and labels.
   rt::TypeId lets_play2, ovrsel_r, ovrsel_l, pos_up, pos_down, ind_name;
+  rt::TypeId match_on;  // present while a match is under way (see match_under_way)
   rt::TypeId but_toss, but_done, ubat, ubowl, oppbat, oppbowl, uchoose, cric_bat, cric_ball;
   // The four states of the scoreboard action button.
   rt::TypeId menu_autoplay, menu_play, menu_teamautoplay, menu_endplay;

@@ -24,8 +24,10 @@ constexpr std::array<MatchLabel, 5> kMatchLabels{{
     {2, "sprite60"}, {3, "sprite71"}, {4, "sprite72"}, {5, "sprite74"}, {6, "sprite75"}}};
 
 void start_match(rt::Runtime& rt) {
+  if (match_under_way(rt)) return;  // a second start would clear its totals and count it again
   const MatchIds& id = match_ids(rt);
   Counters& c = counters(rt);
+  rt.create(id.match_on, 0, 0);
   rt.create(id.object152, 0, 0);  // the plates show their players' names for a few frames
   rt.destroy_all(id.pos_user);
   rt.destroy_all(id.pos_opp);
@@ -140,21 +142,32 @@ void choose_batting_side(rt::Runtime& rt, bool user_bats_first) {
     become_all(rt, id.menu_autoplay, id.menu_teamautoplay);
 }
 
+bool match_under_way(rt::Runtime& rt) { return !rt.none(match_ids(rt).match_on); }
+
+void open_next_match_set_up(rt::Runtime& rt) { rt.destroy_all(match_ids(rt).match_on); }
+
 void attach_setup_handlers(rt::Runtime& rt) {
   const MatchIds& id = match_ids(rt);
+  // The arrows stay on the team-choice screen during a match, where the menu camera can be panned
+  // back to them; the innings' end tests compare with the overs and the takeover wicket for
+  // equality, so a change then would keep an innings from closing or lengthen one under way.
   rt.on_pressed(id.ovrsel_r, [](rt::Runtime& r, rt::Instance&) {
+    if (match_under_way(r)) return;
     Counters& c = counters(r);
     c.ovsel_score = overs_step_up(c.ovsel_score);
   });
   rt.on_pressed(id.ovrsel_l, [](rt::Runtime& r, rt::Instance&) {
+    if (match_under_way(r)) return;
     Counters& c = counters(r);
     c.ovsel_score = overs_step_down(c.ovsel_score);
   });
   rt.on_pressed(id.pos_up, [](rt::Runtime& r, rt::Instance&) {
+    if (match_under_way(r)) return;
     Counters& c = counters(r);
     c.pos_score = pos_step_up(c.pos_score);
   });
   rt.on_pressed(id.pos_down, [](rt::Runtime& r, rt::Instance&) {
+    if (match_under_way(r)) return;
     Counters& c = counters(r);
     c.pos_score = pos_step_down(c.pos_score);
   });

@@ -19,6 +19,13 @@ void restart_with_highscores(rt::Runtime& rt);
 // Match set-up.
 void choose_batting_side(rt::Runtime& rt, bool user_bats_first);
 void clear_match_totals(rt::Runtime& rt);
+// A match is under way from its start (the match-start button) until the game restarts or, in the
+// world cup, until the stage press sets up the next match. Meanwhile the set-up controls left on the
+// team-choice screen (overs, takeover wicket, the sides' pickers, the match start) take no presses:
+// a match's sides and overs stay what they were when it started.
+bool match_under_way(rt::Runtime& rt);
+// The next match may be set up (the world cup's stage press, before each of its matches).
+void open_next_match_set_up(rt::Runtime& rt);
 
 // The action button and the dice innings.
 enum class Side { User, Computer };

@@ -138,6 +138,7 @@ void stage_press(rt::Runtime& rt, const Ids& id) {
   // From the first press on neither the teams nor the overs can change.
   for (rt::TypeId control : id.set_up_controls) rt.destroy_all(control);
   if (!judge_stage(rt, id)) return;
+  open_next_match_set_up(rt);
   place_sides(rt);
 }
 
