@@ -7,7 +7,7 @@
 #include "batting/batting_parts.h"
 #include "batting/routines.h"
 #include "batting/shot_table.h"
-#include "state/counters.h"
+#include "core/counters.h"
 #include "state/routines.h"
 
 namespace game {

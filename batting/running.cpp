@@ -6,7 +6,7 @@
 #include "batting/batting_layout.h"
 #include "batting/batting_parts.h"
 #include "batting/routines.h"
-#include "state/counters.h"
+#include "core/counters.h"
 #include "state/routines.h"
 
 namespace game {

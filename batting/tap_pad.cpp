@@ -4,7 +4,7 @@
 #include "batting/batting_layout.h"
 #include "batting/batting_parts.h"
 #include "batting/shot_table.h"
-#include "state/counters.h"
+#include "core/counters.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include "delivery/ids.h"
 #include "delivery/layout.h"
 #include "delivery/routines.h"
-#include "state/counters.h"
+#include "core/counters.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "delivery/endings_ids.h"
 #include "delivery/endings_layout.h"
 #include "delivery/routines.h"
-#include "state/counters.h"
+#include "core/counters.h"
 #include "state/routines.h"
 
 namespace game {

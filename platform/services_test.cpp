@@ -177,6 +177,32 @@ TEST(Sound, RecordsEveryCallAndForwardsKnownSoundsToTheDevice) {
   EXPECT_TRUE(s.samples("unknown").empty());
 }
 
+// The game's own data stays with its runtime through a restart and a load, and goes with it.
+TEST(GameData, KeptAcrossRestartAndLoadAndFreedWithTheRuntime) {
+  struct Data : GameData {
+    bool* freed;
+    explicit Data(bool* f) : freed(f) {}
+    ~Data() override { *freed = true; }
+  };
+  bool freed = false;
+  {
+    World w;
+    EXPECT_EQ(w.rt.game_data(), nullptr);
+    w.rt.set_game_data(std::make_unique<Data>(&freed));
+    const GameData* data = w.rt.game_data();
+    w.start([](Runtime&) {});
+    ASSERT_EQ(w.rt.save_game(), "");
+    w.rt.restart();
+    w.ui.step();
+    EXPECT_EQ(w.rt.game_data(), data);
+    ASSERT_EQ(w.rt.load_game(), "");
+    w.ui.step();
+    EXPECT_EQ(w.rt.game_data(), data);
+    EXPECT_FALSE(freed);
+  }
+  EXPECT_TRUE(freed);
+}
+
 // Nothing carries over a restart: a sound faded out before it is heard at full volume again.
 TEST(Sound, ARestartStopsEverySoundAndPutsItsVolumeBack) {
   World w;

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libfontconfig-dev fontconfig fonts-dejavu-core fonts-dejavu-extra
-  desktop-file-utils libssl-dev
+  desktop-file-utils libssl-dev python3
 )
 
 missing=()

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "state/counters_visit.h"
+#include "core/counters_visit.h"
 
 namespace game::soak {
 

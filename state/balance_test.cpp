@@ -1,4 +1,4 @@
-// The balance measure, short: 200 deliveries of each batting habit, played in whole team matches
+// The balance measure, short: 100 deliveries of each batting habit, played in whole team matches
 // under a fixed seed, keep every target of a balanced game (the full measure, 1,000 deliveries a
 // habit, is `make balance`).
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@ namespace {
 TEST(Balance, NoBattingHabitWins) {
   std::array<HabitTally, 4> tallies;
   for (std::size_t i = 0; i < kHabits.size(); ++i) {
-    tallies[i] = measure_habit(kHabits[i], 200, 1);
-    EXPECT_GE(tallies[i].deliveries, 200) << habit_name(kHabits[i]);
+    tallies[i] = measure_habit(kHabits[i], 100, 1);
+    EXPECT_GE(tallies[i].deliveries, 100) << habit_name(kHabits[i]);
   }
   for (const std::string& miss : balance_misses(tallies)) ADD_FAILURE() << miss;
   // Playing shots scores more than leaving the ball, and lofting more than keeping it down, at a

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "delivery/routines.h"
-#include "state/counters_visit.h"
+#include "core/counters_visit.h"
 #include "state/match_test_support.h"
 #include "state/scripted_batsman.h"
 

@@ -1,6 +1,6 @@
 #include "state/dice.h"
 
-#include "state/counters.h"
+#include "core/counters.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // The dice innings: the odds of a ball and the timers that switch and stop with the wickets.
 #include <gtest/gtest.h>
 
-#include "state/counters.h"
+#include "core/counters.h"
 #include "state/dice.h"
 #include "state/match_test_support.h"
 

@@ -3,7 +3,8 @@
 
 #include <memory>
 
-#include "state/counters.h"
+#include "core/counters.h"
+#include "core/handles.h"
 #include "state/match.h"
 #include "state/state_parts.h"
 #include "state/takeover.h"
@@ -32,6 +33,8 @@ void install(rt::Runtime& rt) {
   register_delivery_types(rt);
   register_batting_types(rt);
   register_worldcup_types(rt);
+  // Every type and sprite exists now: the handles are found once, before any handler needs them.
+  bind_handles(rt);
 
   attach_state_handlers(rt);
   attach_teams_handlers(rt);

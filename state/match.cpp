@@ -3,7 +3,8 @@
 
 #include <array>
 
-#include "state/match_ids.h"
+#include "core/places.h"
+#include "core/handles.h"
 #include "state/match_layout.h"
 #include "state/match_parts.h"
 
@@ -13,8 +14,8 @@ namespace {
 struct MatchType { const char* name; const char* face; int depth; };
 
 // Buttons and labels draw above the cards and plates they stand among.
-constexpr int kButtonDepth = -20;
-constexpr int kLabelDepth = -10;
+constexpr int kButtonDepth = depth::kMatchButton;
+constexpr int kLabelDepth = depth::kMatchLabel;
 
 constexpr std::array<MatchType, 20> kMatchTypes{{
     {"lets_play2", "face_lets_play2", kButtonDepth},
@@ -51,15 +52,14 @@ void register_match_types(rt::Runtime& rt) {
 }
 
 void attach_match_handlers(rt::Runtime& rt) {
-  bind_match_ids(rt);
   attach_setup_handlers(rt);
   attach_action_button_handlers(rt);
   attach_play_press(rt);
 }
 
 void place_match_instances(rt::Runtime& rt) {
-  const MatchIds& id = match_ids(rt);
-  auto place = [&rt](rt::TypeId t, layout::Point p) { rt.create(t, p.x, p.y); };
+  const Handles& id = handles(rt);
+  auto place = [&rt](rt::TypeId t, Point p) { rt.create(t, p.x, p.y); };
   // The action button waits on the scoreboard in its finished state; the match start wakes it.
   place(id.menu_endplay, layout::kActionButton);
   place(id.lets_play2, layout::kLetsPlay);

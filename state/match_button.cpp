@@ -1,9 +1,10 @@
 // The scoreboard action button: one instance whose type is the state of the match. Its presses
 // start the dice innings or the field; its every-frame tests end the innings and the match; its
 // last state ends the match with its points and restarts the game or returns to the world cup.
-#include "state/counters.h"
+#include "core/counters.h"
 #include "state/dice.h"
-#include "state/match_ids.h"
+#include "core/handles.h"
+#include "core/innings.h"
 #include "state/match_layout.h"
 #include "state/match_parts.h"
 #include "state/routines.h"
@@ -15,15 +16,15 @@ namespace {
 // field and a bowl request not yet taken up go. The next innings on the field offers its own first
 // ball (the play press, the takeover).
 void take_away_next_ball(rt::Runtime& rt) {
-  const MatchIds& id = match_ids(rt);
-  rt.destroy_all(id.object183);
-  rt.destroy_all(id.object193);
+  const Handles& id = handles(rt);
+  rt.destroy_all(id.next_ball_button);
+  rt.destroy_all(id.bowl_request);
 }
 
 // ---- the second innings begins ----
 
 void move_markers_to(rt::Runtime& rt, double column) {
-  const MatchIds& id = match_ids(rt);
+  const Handles& id = handles(rt);
   rt.for_each(id.strike, [column](rt::Instance& s) { s.jump_to(column, layout::kStrikeY); });
   rt.create(id.non_strike, column, layout::kNonStrikeY);
   rt.change_all(id.ings_1, id.ings_2);
@@ -35,7 +36,7 @@ void change_innings_to_computer(rt::Runtime& rt, rt::Instance& button) {
   save_team_innings(rt);
   unmark_batting_rows(rt);
   move_markers_to(rt, layout::kComputerMarkerX);
-  become(rt, button, match_ids(rt).menu_autoplay);
+  become(rt, button, handles(rt).menu_autoplay);
 }
 
 // The computer batted first (team play); the user's side goes to the field.
@@ -43,7 +44,7 @@ void change_innings_to_user(rt::Runtime& rt, rt::Instance& button) {
   stop_simulation(rt, button);
   unmark_batting_rows(rt);
   move_markers_to(rt, layout::kUserMarkerX);
-  become(rt, button, match_ids(rt).menu_play);
+  become(rt, button, handles(rt).menu_play);
 }
 
 // Single-batsman game in which the user's side batted first: its dice innings is over (the
@@ -54,7 +55,7 @@ void change_innings_single_to_computer(rt::Runtime& rt, rt::Instance& button) {
   stop_single_batsman(rt);
   unmark_batting_rows(rt);
   move_markers_to(rt, layout::kComputerMarkerX);
-  become(rt, button, match_ids(rt).menu_autoplay);
+  become(rt, button, handles(rt).menu_autoplay);
 }
 
 // ---- the match is decided ----
@@ -64,37 +65,37 @@ void close_match_user_chasing(rt::Runtime& rt, rt::Instance& button) {
   show_menu_view(rt);
   if (c.score_health > c.opsc_score) stop_single_batsman(rt);
   save_team_innings(rt);
-  become(rt, button, match_ids(rt).menu_endplay);
+  become(rt, button, handles(rt).menu_endplay);
 }
 
 void close_match_computer_chasing(rt::Runtime& rt, rt::Instance& button) {
   stop_simulation(rt, button);
-  rt.destroy_all(match_ids(rt).strike);
+  rt.destroy_all(handles(rt).strike);
   unmark_batting_rows(rt);
-  become(rt, button, match_ids(rt).menu_endplay);
+  become(rt, button, handles(rt).menu_endplay);
 }
 
 void close_match_side_won(rt::Runtime& rt, rt::Instance& button) {
-  rt.for_each(match_ids(rt).objerver_nonstrike,
+  rt.for_each(handles(rt).partner_on_strike,
               [&rt](rt::Instance& partner) { stop_simulation(rt, partner); });
   stop_simulation(rt, button);
   show_menu_view(rt);
   stop_single_batsman(rt);
-  become(rt, button, match_ids(rt).menu_endplay);
+  become(rt, button, handles(rt).menu_endplay);
 }
 
 void close_match_side_out(rt::Runtime& rt, rt::Instance& button) {
   stop_simulation(rt, button);
-  become(rt, button, match_ids(rt).menu_endplay);
+  become(rt, button, handles(rt).menu_endplay);
   show_menu_view(rt);
 }
 
 // ---- every frame: the end tests of each state ----
 
 void autoplay_step(rt::Runtime& rt, rt::Instance& self) {
-  const MatchIds& id = match_ids(rt);
+  const Handles& id = handles(rt);
   const Counters& c = counters(rt);
-  const bool team_play = rt.one(id.object82);
+  const bool team_play = rt.one(id.team_play);
   if (rt.one(id.ings_2) && team_play) {
     if (c.opsc_score > c.score_health || c.opov_score == c.ovsel_score || c.opwk_score == 10)
       close_match_computer_chasing(rt, self);
@@ -103,7 +104,7 @@ void autoplay_step(rt::Runtime& rt, rt::Instance& self) {
     if (c.opov_score == c.ovsel_score || c.opwk_score == 10) change_innings_to_user(rt, self);
   }
   carry_over(rt, Side::Computer);
-  if (rt.none(id.object82) && self.type == id.menu_autoplay) {
+  if (rt.none(id.team_play) && self.type == id.menu_autoplay) {
     if (rt.one(id.ings_2)) {
       // The computer chases the user's side, which batted first: 20 overs, as always here.
       if (c.opsc_score > c.bansc_score || c.opov_score == 20 || c.opwk_score == 10)
@@ -117,7 +118,7 @@ void autoplay_step(rt::Runtime& rt, rt::Instance& self) {
 }
 
 void play_step(rt::Runtime& rt, rt::Instance& self) {
-  const MatchIds& id = match_ids(rt);
+  const Handles& id = handles(rt);
   const Counters& c = counters(rt);
   if (rt.one(id.ings_2)) {
     if (c.score_health > c.opsc_score || c.over_health == c.ovsel_score || c.wicket_health == 10)
@@ -131,7 +132,7 @@ void play_step(rt::Runtime& rt, rt::Instance& self) {
 }
 
 void teamautoplay_step(rt::Runtime& rt, rt::Instance& self) {
-  const MatchIds& id = match_ids(rt);
+  const Handles& id = handles(rt);
   const Counters& c = counters(rt);
   const bool batted_first = user_side_batted_first(rt);
   if (!batted_first && c.bansc_score > c.opsc_score) close_match_side_won(rt, self);
@@ -142,8 +143,8 @@ void teamautoplay_step(rt::Runtime& rt, rt::Instance& self) {
       close_match_side_out(rt, self);
   }
   // The user's own batsman is not in (before the takeover, or out): nothing waits for him on the field.
-  if (self.type == id.menu_teamautoplay && rt.none(id.object54)) take_away_next_ball(rt);
-  if (self.type == id.menu_teamautoplay && rt.none(id.object54) && c.banwk_score == c.pos_score) {
+  if (self.type == id.menu_teamautoplay && rt.none(id.user_batsman_in)) take_away_next_ball(rt);
+  if (self.type == id.menu_teamautoplay && rt.none(id.user_batsman_in) && c.banwk_score == c.pos_score) {
     // The takeover pause: the next press brings the user's own batsman in.
     stop_simulation(rt, self);
     self.visible = true;
@@ -160,24 +161,24 @@ void autoplay_pressed(rt::Runtime& rt, rt::Instance& self) {
 }
 
 void teamautoplay_pressed(rt::Runtime& rt, rt::Instance& self) {
-  const MatchIds& id = match_ids(rt);
+  const Handles& id = handles(rt);
   const Counters& c = counters(rt);
   rt.sound().play("sound0");
   self.visible = false;
-  if (c.banwk_score == c.pos_score && rt.none(id.object54)) rt.create(id.object54, self.x, self.y);
-  if (rt.none(id.object54)) self.timers[0] = 2;
+  if (c.banwk_score == c.pos_score && rt.none(id.user_batsman_in)) rt.create(id.user_batsman_in, self.x, self.y);
+  if (rt.none(id.user_batsman_in)) self.timers[0] = 2;
 }
 
 void endplay_pressed(rt::Runtime& rt, rt::Instance& self) {
   (void)rt.ads().interstitial_ready();  // asked, but the game does not wait for the answer
   rt.ads().show_interstitial();
-  self.show(match_ids(rt).sprite7, 0, 1);
+  self.show(handles(rt).button_pressed, 0, 1);
   self.timers[0] = 5;
 }
 
 // The match end: back to the world-cup screen, or a fresh game.
 void match_end(rt::Runtime& rt, rt::Instance& self) {
-  const MatchIds& id = match_ids(rt);
+  const Handles& id = handles(rt);
   Counters& c = counters(rt);
   if (rt.one(id.wc_sign)) show_menu_screen(rt, 5);
   if (rt.none(id.wc_sign)) {
@@ -196,13 +197,13 @@ void match_end(rt::Runtime& rt, rt::Instance& self) {
   rt.for_each(id.menu_autoplay, [](rt::Instance& b) { b.visible = true; });
   rt.change_all(id.ings_2, id.ings_1);
   if (c.bansc_score > c.opsc_score) c.banpo_score += 2;  // a win; a tie or a loss adds nothing
-  if (rt.one(id.object82)) {
+  if (rt.one(id.team_play)) {
     clear_batting_cards(rt);
     rt.destroy_all(id.cric_bat);
     rt.destroy_all(id.cric_ball);
     clear_field_counters(rt);
   }
-  self.show(id.sprite706, 0, 1);
+  self.show(id.match_over_face, 0, 1);
   self.timers[0] = 0;
 }
 
@@ -214,21 +215,8 @@ void become(rt::Runtime& rt, rt::Instance& button, rt::TypeId state) {
   take_away_next_ball(rt);
 }
 
-bool user_bats_on_field(rt::Runtime& rt) {
-  const MatchIds& id = match_ids(rt);
-  return !rt.none(id.menu_play) || (!rt.none(id.menu_teamautoplay) && !rt.none(id.object55));
-}
-
 void become_all(rt::Runtime& rt, rt::TypeId from, rt::TypeId to) {
   rt.for_each(from, [&rt, to](rt::Instance& b) { become(rt, b, to); });
-}
-
-void save_team_innings(rt::Runtime& rt) {
-  Counters& c = counters(rt);
-  c.banov_score = c.over_health;
-  c.bansc_score = c.score_health;
-  c.bandel_score = c.del_health;
-  c.banwk_score = c.wicket_health;
 }
 
 void load_team_innings(rt::Runtime& rt) {
@@ -256,15 +244,8 @@ void stop_simulation(rt::Runtime&, rt::Instance& inst) {
   inst.timers[1] = 0;
 }
 
-void stop_single_batsman(rt::Runtime& rt) {
-  const MatchIds& id = match_ids(rt);
-  rt.destroy_all(id.objerver_nonstrike);
-  rt.destroy_all(id.object55);
-  rt.destroy_all(id.object54);
-}
-
 void unmark_batting_rows(rt::Runtime& rt) {
-  const MatchIds& id = match_ids(rt);
+  const Handles& id = handles(rt);
   rt.change_all(id.sel_str, id.scrplr);
   rt.change_all(id.sel_strno, id.scrplr);
 }
@@ -282,7 +263,7 @@ void clear_field_counters(rt::Runtime& rt) {
 }
 
 void attach_action_button_handlers(rt::Runtime& rt) {
-  const MatchIds& id = match_ids(rt);
+  const Handles& id = handles(rt);
   rt.on_pressed(id.menu_autoplay, autoplay_pressed);
   rt.on_timer(id.menu_autoplay, 0, [](rt::Runtime& r, rt::Instance& self) {
     simulate_ball(r, self, DiceSide::Computer, 0);

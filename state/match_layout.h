@@ -1,9 +1,9 @@
 // Where the match's controls, labels and markers stand in the scene.
 #pragma once
 
-namespace game::layout {
+#include "core/places.h"
 
-struct Point { double x, y; };
+namespace game::layout {
 
 // Team choice (screen 1): overs per innings drawn at (925, 430); the arrows sit either side.
 inline constexpr Point kOversDown{885, 437};
@@ -33,6 +33,6 @@ inline constexpr Point kElevenOut{2640, 195};
 inline constexpr Point kElevenBack{1320, 195};
 
 // Field: the next-delivery button stands at the field camera's corner.
-inline constexpr Point kNextBall{2776, 2310};
+inline constexpr Point kNextBall = kFieldCorner;
 
 }  // namespace game::layout

@@ -2,33 +2,29 @@
 // choice and the done button that takes the eleven onto the scoreboard.
 #include <array>
 
-#include "state/counters.h"
+#include "core/counters.h"
 #include "state/match.h"
-#include "state/match_ids.h"
+#include "core/handles.h"
+#include "core/match_set_up.h"
 #include "state/match_layout.h"
 #include "state/match_parts.h"
 #include "state/routines.h"
-#include "teams/routines.h"
+#include "core/slots.h"
+#include "core/squad.h"
 
 namespace game {
 namespace {
 
-using layout::Point;
 
 rt::Instance& create_at(rt::Runtime& rt, rt::TypeId t, Point p) { return rt.create(t, p.x, p.y); }
 
-// The match label shows the number of the match about to be set up; from the seventh on it keeps
-// the sixth's image.
-struct MatchLabel { int match; const char* sprite; };
-constexpr std::array<MatchLabel, 5> kMatchLabels{{
-    {2, "sprite60"}, {3, "sprite71"}, {4, "sprite72"}, {5, "sprite74"}, {6, "sprite75"}}};
 
 void start_match(rt::Runtime& rt) {
   if (match_under_way(rt)) return;  // a second start would clear its totals and count it again
-  const MatchIds& id = match_ids(rt);
+  const Handles& id = handles(rt);
   Counters& c = counters(rt);
-  rt.create(id.match_on, 0, 0);
-  rt.create(id.object152, 0, 0);  // the plates show their players' names for a few frames
+  mark_match_under_way(rt);
+  rt.create(id.name_refresh, 0, 0);  // the plates show their players' names for a few frames
   rt.destroy_all(id.pos_user);
   rt.destroy_all(id.pos_opp);
   lock_squad_plates(rt);
@@ -46,16 +42,18 @@ void start_match(rt::Runtime& rt) {
   become_all(rt, id.menu_endplay, id.menu_autoplay);
   clear_match_totals(rt);
   c.matchno_score += 1;
-  for (const MatchLabel& label : kMatchLabels) {
-    if (c.matchno_score == label.match) {
-      const rt::SpriteId face = rt.sprite(label.sprite);
+  // The match label shows the number of the match about to be set up; from the seventh on it
+  // keeps the sixth's image.
+  for (std::size_t k = 0; k < id.match_label.size(); ++k) {
+    if (c.matchno_score == Handles::kFirstLabelledMatch + static_cast<double>(k)) {
+      const rt::SpriteId face = id.match_label[k];
       rt.for_each(id.ind_name, [face](rt::Instance& i) { i.show(face, 0, 1); });
     }
   }
 }
 
 void toss(rt::Runtime& rt, rt::Instance& self) {
-  const MatchIds& id = match_ids(rt);
+  const Handles& id = handles(rt);
   // Only the first press counts: the button turns into the done button a few frames later.
   if (self.timers[0] > 0) return;
   const int value = static_cast<int>(counters(rt).toss_score);
@@ -63,7 +61,7 @@ void toss(rt::Runtime& rt, rt::Instance& self) {
     const bool user_bats = value == 2;
     create_at(rt, user_bats ? id.oppbowl : id.oppbat, layout::kTossResult);
     choose_batting_side(rt, user_bats);
-    self.show(id.sprite7, 0, 1);
+    self.show(id.button_pressed, 0, 1);
     self.timers[0] = 5;
   } else {
     create_at(rt, id.ubat, layout::kBatChoice);
@@ -75,13 +73,13 @@ void toss(rt::Runtime& rt, rt::Instance& self) {
 
 void choose(rt::Runtime& rt, rt::Instance& self, bool user_bats, rt::TypeId other_choice) {
   choose_batting_side(rt, user_bats);
-  create_at(rt, match_ids(rt).but_done, layout::kTossButton);
+  create_at(rt, handles(rt).but_done, layout::kTossButton);
   rt.destroy_all(other_choice);
   rt.destroy(self);
 }
 
 void end_setup(rt::Runtime& rt, rt::Instance& self) {
-  const MatchIds& id = match_ids(rt);
+  const Handles& id = handles(rt);
   rt.destroy_all(id.elevenback);
   create_at(rt, id.eleven, layout::kElevenOut);
   unlock_squad_plates(rt);
@@ -113,7 +111,7 @@ double pos_step_up(double pos) { return pos < 6 ? pos + 1 : pos; }
 double pos_step_down(double pos) { return pos > 0 ? pos - 1 : pos; }
 
 bool user_side_batted_first(rt::Runtime& rt) {
-  const MatchIds& id = match_ids(rt);
+  const Handles& id = handles(rt);
   return rt.instance_at(id.cric_bat, layout::kUserIcon.x, layout::kUserIcon.y) != nullptr;
 }
 
@@ -125,7 +123,7 @@ void clear_match_totals(rt::Runtime& rt) {
 }
 
 void choose_batting_side(rt::Runtime& rt, bool user_bats_first) {
-  const MatchIds& id = match_ids(rt);
+  const Handles& id = handles(rt);
   const Point bat = user_bats_first ? layout::kUserIcon : layout::kComputerIcon;
   const Point ball = user_bats_first ? layout::kComputerIcon : layout::kUserIcon;
   const double column = user_bats_first ? layout::kUserMarkerX : layout::kComputerMarkerX;
@@ -136,18 +134,14 @@ void choose_batting_side(rt::Runtime& rt, bool user_bats_first) {
   if (!user_bats_first) return;
   // In team play the user's side goes to the field. In the single-batsman game its innings starts
   // as the dice innings that leads to the user's own batsman, as it does after the computer's.
-  if (rt.one(id.object82))
+  if (rt.one(id.team_play))
     become_all(rt, id.menu_autoplay, id.menu_play);
-  else if (rt.none(id.object82))
+  else if (rt.none(id.team_play))
     become_all(rt, id.menu_autoplay, id.menu_teamautoplay);
 }
 
-bool match_under_way(rt::Runtime& rt) { return !rt.none(match_ids(rt).match_on); }
-
-void open_next_match_set_up(rt::Runtime& rt) { rt.destroy_all(match_ids(rt).match_on); }
-
 void attach_setup_handlers(rt::Runtime& rt) {
-  const MatchIds& id = match_ids(rt);
+  const Handles& id = handles(rt);
   // The arrows stay on the team-choice screen during a match, where the menu camera can be panned
   // back to them; the innings' end tests compare with the overs and the takeover wicket for
   // equality, so a change then would keep an innings from closing or lengthen one under way.
@@ -174,14 +168,14 @@ void attach_setup_handlers(rt::Runtime& rt) {
   rt.on_pressed(id.lets_play2, [](rt::Runtime& r, rt::Instance&) { start_match(r); });
   rt.on_pressed(id.but_toss, toss);
   rt.on_timer(id.but_toss, 0, [](rt::Runtime& r, rt::Instance& self) {
-    r.change_type(self, match_ids(r).but_done);
+    r.change_type(self, handles(r).but_done);
     self.timers[0] = 0;
   });
   rt.on_pressed(id.ubat, [](rt::Runtime& r, rt::Instance& self) {
-    choose(r, self, true, match_ids(r).ubowl);
+    choose(r, self, true, handles(r).ubowl);
   });
   rt.on_pressed(id.ubowl, [](rt::Runtime& r, rt::Instance& self) {
-    choose(r, self, false, match_ids(r).ubat);
+    choose(r, self, false, handles(r).ubat);
   });
   rt.on_pressed(id.but_done, end_setup);
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "state/counters_visit.h"
+#include "core/counters_visit.h"
 #include "state/match_parts.h"
 #include "state/match_test_support.h"
 #include "worldcup/worldcup_test_support.h"

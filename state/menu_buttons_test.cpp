@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "state/counters.h"
+#include "core/counters.h"
 #include "state/routines.h"
 #include "state/test_support.h"
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "state/counters_visit.h"
+#include "core/counters_visit.h"
 #include "state/random_input.h"
 #include "state/scripted_batsman.h"
 #include "state/test_support.h"

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "state/counters.h"
+#include "core/counters.h"
 
 namespace game {
 

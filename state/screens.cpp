@@ -3,55 +3,32 @@
 // figures in view while the field is shown.
 #include <string>
 
-#include "state/routines.h"
+#include "core/handles.h"
+#include "core/places.h"
+#include "core/screens.h"
 #include "state/state_parts.h"
 
-namespace game {
+namespace game::state_parts {
 
 namespace {
-constexpr double kScreenWidth = 640;
-constexpr double kFirstAnchorX = 320;
 constexpr int kScreenCount = 6;
-
-// The cameras shown with the field: the field, the ground below it, the three pieces of the match
-// strip and the "You:" figures. The menu camera is shown alone.
-constexpr const char* kFieldCameras[] = {"field_view", "field_below", "strip_pace", "strip_view",
-                                         "strip_buttons", "you_view"};
-
-void show_field(rt::Runtime& rt, bool field) {
-  rt.camera("menu_view").visible = !field;
-  for (const char* name : kFieldCameras) rt.camera(name).visible = field;
-  // The house banners stand on the main menu; they are kept off while the field is played.
-  rt.ads().show_banners(!field);
-}
 }  // namespace
-
-void show_menu_view(rt::Runtime& rt) { show_field(rt, false); }
-
-void show_field_view(rt::Runtime& rt) { show_field(rt, true); }
-
-void show_menu_screen(rt::Runtime& rt, int k) {
-  const double x = kFirstAnchorX + kScreenWidth * k;
-  rt.for_each(rt.type_id("object37"), [x](rt::Instance& anchor) { anchor.x = x; });
-}
-
-}  // namespace game
-
-namespace game::state_parts {
 
 void declare_cameras(rt::Runtime& rt) {
   // The six menu screens, one at a time: centred on the anchor, so it shows the screen it stands on.
   rt::Camera menu = rt::Camera::showing("menu_view", true, 0, 0, 640, 600, {0, 0, 640, 600});
-  menu.follow_type = rt.type_id("object37");
+  menu.follow_type = handles(rt).menu_anchor;
   menu.hborder = 320;
   menu.vborder = 300;
   rt.add_camera(menu);
 
   const int field =
-      rt.add_camera(rt::Camera::showing("field_view", false, 2776, 2310, 640, 400, {0, 100, 640, 400}));
+      rt.add_camera(rt::Camera::showing("field_view", false, kFieldCorner.x, kFieldCorner.y, kFieldWidth,
+                                        kFieldHeight, {0, 100, 640, 400}));
   // More of the ground under the field camera, so the window is filled: it moves with it.
   rt::Camera below =
-      rt::Camera::showing("field_below", false, 2776, 2710, 640, 100, {0, 500, 640, 100});
+      rt::Camera::showing("field_below", false, kFieldCorner.x, kFieldCorner.y + kFieldHeight, kFieldWidth,
+                          100, {0, 500, 640, 100});
   below.attached_to = field;
   below.attach_dy = 400;
   rt.add_camera(below);
@@ -77,7 +54,7 @@ void declare_cameras(rt::Runtime& rt) {
 
 void attach_screen_handlers(rt::Runtime& rt) {
   // Arrows pan the menu camera: a press starts the anchor moving that way, any release stops it.
-  const rt::TypeId anchor = rt.type_id("object37");
+  const rt::TypeId anchor = handles(rt).menu_anchor;
   constexpr double kPanSpeed = 3;
   struct Arrow {
     rt::Key key;
@@ -99,8 +76,8 @@ void attach_screen_handlers(rt::Runtime& rt) {
 
 void place_screen_instances(rt::Runtime& rt) {
   rt.create("object37", 320, 300);
-  const rt::TypeId backdrop = rt.type_id("menu_backdrop");
-  const rt::SpriteId no_mask = rt.sprite("nothing");
+  const rt::TypeId backdrop = handles(rt).menu_backdrop;
+  const rt::SpriteId no_mask = handles(rt).nothing;
   for (int k = 0; k < kScreenCount; ++k) {
     rt::Instance& b = rt.create(backdrop, kScreenWidth * k, 0);
     b.sprite = rt.sprite("backdrop_" + std::to_string(k));

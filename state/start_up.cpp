@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "state/counters.h"
+#include "core/counters.h"
+#include "core/handles.h"
 #include "state/game.h"
 #include "state/routines.h"
 #include "state/scoreboard.h"
@@ -35,7 +36,7 @@ std::vector<StartUpRow> start_up_rows() {
   for (int k = 0; k < 9; ++k) rows.push_back({"pos", 950, 889.0 - 11.0 * k});
   const std::vector<StartUpRow> field = {
       {"sur_ban", 675, 8},         {"object26", 3070, 2500},    {"bowlers_fielding", 3074, 2502},
-      {"stump1", 3072, 2373},      {"batsman", 3071, 2385},     {"line1", 3070, 2400},
+      {"stump1", 3072, 2373},      {"batsman", kBatsmanRest.x, kBatsmanRest.y},    {"line1", 3070, 2400},
       {"pitch", 3070, 2500},       {"line2", 3070, 2600},       {"non_striker", 3100, 2670},
       {"stump2", 3072, 2620},      {"bowler", 3060, 2700},      {"object48", 3070, 2623},
       {"object47", 3070, 2715},    {"keeper", 3064, 2330},      {"bowling_area", 3071, 2450},
@@ -56,23 +57,27 @@ std::vector<StartUpRow> start_up_rows() {
   for (int k = 1; k <= 11; ++k) rows.push_back({"scrplr", 1440, 195.0 + 25.0 * (k - 1)});
   const std::vector<StartUpRow> screens = {
       {"scrtot", 1440, 474},  {"teambat", 1440, 166}, {"teambowl", 1760, 166},
-      {"vss", 940, 300},      {"us_ser", 865, 310},   {"us_sel", 715, 310},
-      {"com_ser", 1195, 310}, {"com_sel", 1045, 310}, {"teamsel", 630, 150},
-      {"us_tn", 790, 400},    {"com_tn", 1120, 400},
+      {"vss", 940, 300},
+      {"us_ser", kUsSlot.x + kPickerOffset, kUsSlot.y},
+      {"us_sel", kUsSlot.x - kPickerOffset, kUsSlot.y},
+      {"com_ser", kComSlot.x + kPickerOffset, kComSlot.y},
+      {"com_sel", kComSlot.x - kPickerOffset, kComSlot.y},
+      {"teamsel", 630, 150},
+      {"us_tn", kUsSlot.x, 400},
+      {"com_tn", kComSlot.x, 400},
   };
   rows.insert(rows.end(), screens.begin(), screens.end());
   return rows;
 }
 
-// Everything the start-up handlers look up, found once at install.
+// The start-up objects with their types found once at install, and what the every-frame spine
+// remembers from one frame to the next.
 struct StartUp {
   struct Placed {
     rt::TypeId type;
     double x, y;
   };
   std::vector<Placed> rows;
-  rt::TypeId open_screen = rt::kNoType, and_pointdir = rt::kNoType, batsman = rt::kNoType;
-  rt::TypeId object82 = rt::kNoType, object55 = rt::kNoType;
   // Whether the side's totals followed the field in the last frame (single-batsman game).
   bool totals_followed = false;
 };
@@ -122,14 +127,15 @@ void copy_field_into_totals(Counters& c) {
 
 void all_variables_step(rt::Runtime& rt, StartUp& su) {
   Counters& c = counters(rt);
-  if (rt.count(su.and_pointdir) >= 1) {
-    const rt::Instance* point = rt.first(su.and_pointdir);
-    const rt::Instance* bat = rt.first(su.batsman);
+  const Handles& h = handles(rt);
+  if (rt.count(h.and_pointdir) >= 1) {
+    const rt::Instance* point = rt.first(h.and_pointdir);
+    const rt::Instance* bat = rt.first(h.batsman);
     if (point != nullptr && bat != nullptr)
       c.dirshot_score = direction_between(bat->x, bat->y, point->x, point->y);
   }
   c.del_health = c.ball_score;
-  if (rt.count(su.object82) == 1) {
+  if (rt.count(h.team_play) == 1) {
     copy_field_into_totals(c);
     su.totals_followed = true;
     return;
@@ -137,7 +143,7 @@ void all_variables_step(rt::Runtime& rt, StartUp& su) {
   // The single-batsman game: the side's totals follow the field while the user's own batsman is on
   // strike there, and once more in the frame after he leaves it, so that an over that an ending
   // closed before it saved the innings is not counted a second time by the totals' own roll-over.
-  const bool on_field = rt.count(su.object55) >= 1;
+  const bool on_field = rt.count(h.user_on_strike) >= 1;
   if (on_field || su.totals_followed) copy_field_into_totals(c);
   su.totals_followed = on_field;
 }
@@ -153,13 +159,9 @@ void toss_cycle(rt::Instance& self, Counters& c) {
 void attach_start_up_handlers(rt::Runtime& rt) {
   auto su = std::make_shared<StartUp>();
   for (const StartUpRow& r : start_up_rows()) su->rows.push_back({rt.type_id(r.type), r.x, r.y});
-  su->open_screen = rt.type_id("open_screen");
-  su->and_pointdir = rt.type_id("and_pointdir");
-  su->batsman = rt.type_id("batsman");
-  su->object82 = rt.type_id("object82");
-  su->object55 = rt.type_id("object55");
+  const Handles& h = handles(rt);
 
-  const rt::TypeId all_variables = rt.type_id("all_variables");
+  const rt::TypeId all_variables = h.all_variables;
   rt.on_create(all_variables, [su](rt::Runtime& r, rt::Instance& self) {
     su->totals_followed = false;
     all_variables_created(r, self, *su);
@@ -176,7 +178,7 @@ void attach_start_up_handlers(rt::Runtime& rt) {
                     [](rt::Runtime& r, rt::Instance&) { show_field_view(r); });
   rt.on_key_pressed(all_variables, rt::Key::Ctrl, [](rt::Runtime& r, rt::Instance&) { r.restart(); });
 
-  const rt::TypeId plr_var = rt.type_id("plr_var");
+  const rt::TypeId plr_var = h.plr_var;
   rt.on_create(plr_var, [](rt::Runtime& r, rt::Instance&) {
     Counters& c = counters(r);
     c.plrbat_score = 0;
@@ -189,8 +191,8 @@ void attach_start_up_handlers(rt::Runtime& rt) {
     r.set_score(c.plrstl_score);
   });
 
-  const rt::TypeId open_screen2 = rt.type_id("open_screen2");
-  const rt::TypeId open_screen = su->open_screen;
+  const rt::TypeId open_screen2 = h.open_screen2;
+  const rt::TypeId open_screen = h.open_screen;
   rt.on_create(open_screen2,
                [](rt::Runtime&, rt::Instance& self) { self.timers[0] = kOpeningFrames; });
   rt.on_timer(open_screen2, 0, [open_screen](rt::Runtime& r, rt::Instance& self) {
@@ -200,10 +202,11 @@ void attach_start_up_handlers(rt::Runtime& rt) {
 }
 
 void place_start_up_instances(rt::Runtime& rt) {
-  rt.create("all_variables", 0, 0);
-  rt.create("plr_var", 0, 0);
-  rt.create("open_screen", 0, 0);
-  rt.create("open_screen2", 0, 0);
+  const Handles& h = handles(rt);
+  rt.create(h.all_variables, 0, 0);
+  rt.create(h.plr_var, 0, 0);
+  rt.create(h.open_screen, 0, 0);
+  rt.create(h.open_screen2, 0, 0);
 }
 
 }  // namespace game::state_parts

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "state/counters.h"
+#include "core/counters.h"
 #include "state/test_support.h"
 
 namespace {

@@ -1,6 +1,8 @@
 // How the state folder's own files share the install steps (not for other folders).
 #pragma once
 
+#include "core/places.h"
+
 #include <string>
 
 #include "platform/runtime.h"
@@ -37,9 +39,6 @@ void declare_cameras(rt::Runtime& rt);
 void place_start_up_instances(rt::Runtime& rt);
 void place_screen_instances(rt::Runtime& rt);
 void place_menu_instances(rt::Runtime& rt);
-
-// Where the main menu's buttons stand (the second menu takes the same places).
-struct Point { double x, y; };
 
 // The covers over the single batsman's arrows on the team choice (screen 1, from x 640), the size
 // that hides an arrow's face.

@@ -1,4 +1,5 @@
 // The state folder's object types, registered in one fixed order with their face and depth.
+#include "core/places.h"
 #include "state/state_parts.h"
 
 namespace game::state_parts {
@@ -14,38 +15,38 @@ struct TypeRow {
 
 // The numbers drawn by all_variables go on top of every screen; the opening picture on top of them.
 constexpr TypeRow kOwnTypes[] = {
-    {"all_variables", "", -10000, true},
+    {"all_variables", "", depth::kScoreNumbers, true},
     {"plr_var", "", 0, true},
-    {"open_screen", "title_picture", -20000, true},
+    {"open_screen", "title_picture", depth::kOpeningPicture, true},
     {"open_screen2", "", 0, false},
     {"object37", "", 0, false},
-    {"menu_team", "but_team_match", -10, true},
-    {"menu_player", "but_single", -10, true},
-    {"menu_multiplayer", "sprite40", -10, true},
-    {"menu_wc", "but_world_cup", -10, true},
-    {"menu_opt", "but_options", -10, true},
-    {"menu_save", "but_save", -10, true},
-    {"menu_load", "but_load", -10, true},
-    {"menu_how", "but_how", -10, true},
-    {"menu_exit", "but_exit", -10, true},
-    {"menu_save2", "but_quit_match", -10, true},
-    {"object178", "sprite716", -10, true},
-    {"object201", "but_close", -110, true},
-    {"info", "how_to_play", -100, true},
-    {"object63", "sprite45", -10, true},
-    {"faceb_logo", "but_social", -10, true},
-    {"lets_play1", "sprite50", -10, true},
+    {"menu_team", "but_team_match", depth::kMenuButton, true},
+    {"menu_player", "but_single", depth::kMenuButton, true},
+    {"menu_multiplayer", "sprite40", depth::kMenuButton, true},
+    {"menu_wc", "but_world_cup", depth::kMenuButton, true},
+    {"menu_opt", "but_options", depth::kMenuButton, true},
+    {"menu_save", "but_save", depth::kMenuButton, true},
+    {"menu_load", "but_load", depth::kMenuButton, true},
+    {"menu_how", "but_how", depth::kMenuButton, true},
+    {"menu_exit", "but_exit", depth::kMenuButton, true},
+    {"menu_save2", "but_quit_match", depth::kMenuButton, true},
+    {"object178", "sprite716", depth::kMenuButton, true},
+    {"object201", "but_close", depth::kCloseButton, true},
+    {"info", "how_to_play", depth::kHowToPlay, true},
+    {"object63", "sprite45", depth::kMenuButton, true},
+    {"faceb_logo", "but_social", depth::kMenuButton, true},
+    {"lets_play1", "sprite50", depth::kMenuButton, true},
     // In front of the single batsman's arrows that they cover.
-    {"cover1", "cover_face_1", -50, true},
-    {"cover2", "cover_face_2", -50, true},
+    {"cover1", "cover_face_1", depth::kCover, true},
+    {"cover2", "cover_face_2", depth::kCover, true},
     {"object46", "", 0, false},
     {"object82", "", 0, false},
-    {"ings_1", "innings_1", -5, true},
-    {"ings_2", "innings_2", -5, true},
-    {"sur_ban", "nothing", -5, true},
-    {"teamsel", "teamsel_heading", -5, true},
+    {"ings_1", "innings_1", depth::kLabel, true},
+    {"ings_2", "innings_2", depth::kLabel, true},
+    {"sur_ban", "nothing", depth::kLabel, true},
+    {"teamsel", "teamsel_heading", depth::kLabel, true},
     // A screen's background picture; each instance shows its own screen's sprite.
-    {"menu_backdrop", "", 1000, true},
+    {"menu_backdrop", "", depth::kBackdrop, true},
 };
 
 }  // namespace

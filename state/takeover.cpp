@@ -9,18 +9,15 @@
 #include <memory>
 
 #include "delivery/routines.h"
-#include "state/counters.h"
+#include "core/counters.h"
+#include "core/handles.h"
 #include "state/dice.h"
 #include "state/routines.h"
-#include "teams/routines.h"
+#include "core/slots.h"
+#include "core/squad.h"
 
 namespace game {
 namespace {
-
-struct TakeoverIds {
-  rt::TypeId object54, object55, objerver_nonstrike, objerver2, object183;
-};
-using Ids = std::shared_ptr<const TakeoverIds>;
 
 constexpr const char* kMenuMusic = "sound6";
 // After the partner's one or three: how long until the check whether the over was rolled.
@@ -29,10 +26,10 @@ constexpr int kFirstPartnerBall = dice_innings(DiceSide::Partner).interval;
 
 // The user's batsman takes the strike: the innings goes to the field. Every marker of the chain is
 // made where object54 stands; without it the user's batsman is not in and nobody can take strike.
-void user_takes_strike(rt::Runtime& rt, const TakeoverIds& id) {
-  const rt::Instance* in = rt.first(id.object54);
+void user_takes_strike(rt::Runtime& rt, const Handles& id) {
+  const rt::Instance* in = rt.first(id.user_batsman_in);
   if (in == nullptr) return;
-  rt.create(id.object55, in->x, in->y);
+  rt.create(id.user_on_strike, in->x, in->y);
 }
 
 // The card row of the user's own batsman: he opens with no wicket down, and otherwise comes in
@@ -42,17 +39,17 @@ int users_card_row(double pos_score) {
   return pos <= 0 ? 1 : std::min(pos + 2, 11);
 }
 
-void user_in_created(rt::Runtime& rt, rt::Instance& self, const TakeoverIds& id) {
+void user_in_created(rt::Runtime& rt, rt::Instance& self, const Handles& id) {
   // With the computer batting first the strike marker never stands on the user's card, so no row
   // would ever give the striker a rating and a hand, and a batsman of rating 0 has no reach: he
   // could not hit a ball. He takes his own from his plate on the card instead.
   const Counters& c = counters(rt);
   if (c.plrstl_score != 1 && c.plrstl_score != 2)
     set_striker_profile_from_card_row(rt, users_card_row(c.pos_score));
-  rt.create(id.object55, self.x, self.y);
+  rt.create(id.user_on_strike, self.x, self.y);
   // Nothing before the takeover has left a next-delivery button on the field, so the user's
   // first ball is offered here.
-  if (rt.none(id.object183)) offer_next_ball(rt);
+  if (rt.none(id.next_ball_button)) offer_next_ball(rt);
 }
 
 void user_on_strike_created(rt::Runtime& rt) {
@@ -69,7 +66,7 @@ void partner_on_strike_created(rt::Runtime& rt, rt::Instance& self) {
 }
 
 // One ball of the partner (timer 0: up to 5 wickets down, timer 1: more).
-void partner_ball(rt::Runtime& rt, rt::Instance& self, const TakeoverIds& id, int timer) {
+void partner_ball(rt::Runtime& rt, rt::Instance& self, const Handles& id, int timer) {
   Counters& c = counters(rt);
   const DiceInnings& innings = dice_innings(DiceSide::Partner);
   const std::size_t k = timer == 0 ? 0 : 1;
@@ -88,13 +85,13 @@ void partner_ball(rt::Runtime& rt, rt::Instance& self, const TakeoverIds& id, in
     // The batsmen crossed. On the over's last ball the user's object55 has just rolled the over,
     // and the check two frames on gives the strike back to the partner for the next over.
     user_takes_strike(rt, id);
-    rt.create(id.objerver2, 0, 0);
-    rt.destroy_all(id.objerver_nonstrike);
+    rt.create(id.partner_check, 0, 0);
+    rt.destroy_all(id.partner_on_strike);
   }
   if (c.bandel_score == 6) {
     // The over's last ball: the user faces the next over.
     user_takes_strike(rt, id);
-    rt.destroy_all(id.objerver_nonstrike);
+    rt.destroy_all(id.partner_on_strike);
   }
 
   if (k == 0 && c.banwk_score > 5) {
@@ -115,12 +112,12 @@ void partner_step(rt::Runtime& rt, rt::Instance& self) {
 
 // Two frames after the partner's one or three: a rolled over means it came on the over's last
 // ball, so the ends changed and the partner faces again.
-void strike_check(rt::Runtime& rt, rt::Instance& self, const TakeoverIds& id) {
-  const rt::Instance* in = rt.first(id.object54);
+void strike_check(rt::Runtime& rt, rt::Instance& self, const Handles& id) {
+  const rt::Instance* in = rt.first(id.user_batsman_in);
   // Once the chain has ended (the match was decided in between) there is no partner to bring back.
   if (counters(rt).bandel_score == 0 && in != nullptr) {
-    rt.create(id.objerver_nonstrike, in->x, in->y);
-    rt.destroy_all(id.object55);
+    rt.create(id.partner_on_strike, in->x, in->y);
+    rt.destroy_all(id.user_on_strike);
   }
   rt.destroy(self);
 }
@@ -128,23 +125,21 @@ void strike_check(rt::Runtime& rt, rt::Instance& self, const TakeoverIds& id) {
 }  // namespace
 
 void attach_takeover_handlers(rt::Runtime& rt) {
-  const Ids id = std::make_shared<const TakeoverIds>(TakeoverIds{
-      rt.type_id("object54"), rt.type_id("object55"), rt.type_id("objerver_nonstrike"),
-      rt.type_id("objerver2"), rt.type_id("object183")});
+  const Handles* id = &handles(rt);
 
-  rt.on_create(id->object54,
+  rt.on_create(id->user_batsman_in,
                [id](rt::Runtime& r, rt::Instance& self) { user_in_created(r, self, *id); });
-  rt.on_create(id->object55, [](rt::Runtime& r, rt::Instance&) { user_on_strike_created(r); });
+  rt.on_create(id->user_on_strike, [](rt::Runtime& r, rt::Instance&) { user_on_strike_created(r); });
 
-  rt.on_create(id->objerver_nonstrike, partner_on_strike_created);
-  rt.on_timer(id->objerver_nonstrike, 0,
+  rt.on_create(id->partner_on_strike, partner_on_strike_created);
+  rt.on_timer(id->partner_on_strike, 0,
               [id](rt::Runtime& r, rt::Instance& self) { partner_ball(r, self, *id, 0); });
-  rt.on_timer(id->objerver_nonstrike, 1,
+  rt.on_timer(id->partner_on_strike, 1,
               [id](rt::Runtime& r, rt::Instance& self) { partner_ball(r, self, *id, 1); });
-  rt.on_step(id->objerver_nonstrike, partner_step);
+  rt.on_step(id->partner_on_strike, partner_step);
 
-  rt.on_create(id->objerver2, [](rt::Runtime&, rt::Instance& self) { self.timers[0] = kCheckFrames; });
-  rt.on_timer(id->objerver2, 0,
+  rt.on_create(id->partner_check, [](rt::Runtime&, rt::Instance& self) { self.timers[0] = kCheckFrames; });
+  rt.on_timer(id->partner_check, 0,
               [id](rt::Runtime& r, rt::Instance& self) { strike_check(r, self, *id); });
 }
 

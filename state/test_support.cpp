@@ -9,7 +9,7 @@
 
 #include "platform/modal_art.h"
 #include "state/game.h"
-#include "teams/routines.h"
+#include "core/slots.h"
 
 namespace game::testing {
 

@@ -6,7 +6,7 @@
 
 #include "platform/headless.h"
 #include "platform/runtime.h"
-#include "state/counters.h"
+#include "core/counters.h"
 
 namespace game::testing {
 

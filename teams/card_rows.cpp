@@ -1,11 +1,12 @@
 // The rows of the user's batting card: a plain row turns into the striker's or the non-striker's
 // row when a strike marker reaches it, and the striker's row gives the striker the rating and hand
 // of the player whose plate lies in it.
-#include "state/counters.h"
+#include "core/counters.h"
 #include "teams/layout.h"
 #include "teams/parts.h"
-#include "teams/tables.h"
-#include "teams/teams_ids.h"
+#include "core/team_tables.h"
+#include "core/handles.h"
+#include "core/squad.h"
 
 namespace game {
 namespace {
@@ -20,36 +21,10 @@ bool touches_any(rt::Runtime& rt, const rt::Instance& self, rt::TypeId type) {
 
 }  // namespace
 
-void set_striker_profile(rt::Runtime& rt, int squad_slot) {
-  if (squad_slot < 1 || squad_slot > kSquadSize) return;
-  const TeamsIds& id = teams_ids(rt);
-  Counters& c = counters(rt);
-  for (int team : kStrikerProfileOrder) {
-    if (!rt.instance_at(id.logo[static_cast<std::size_t>(team)], kUsSlot.x, kUsSlot.y)) continue;
-    const PlayerRating p = player_rating(team, squad_slot);
-    c.plrbat_score = p.rating;
-    c.plrstl_score = p.hand;
-  }
-}
-
-void set_striker_profile_from_card_row(rt::Runtime& rt, int row) {
-  if (row < 1 || row > 11) return;
-  const TeamsIds& id = teams_ids(rt);
-  const double y = L::kCardTop + L::kRowStep * (row - 1);
-  for (int n = 1; n <= kSquadSize; ++n) {
-    for (rt::Instance* p : rt.all(id.plate[static_cast<std::size_t>(n - 1)])) {
-      if (p->alive && p->x == L::kCardPlateColumn && p->y == y) {
-        set_striker_profile(rt, n);
-        return;
-      }
-    }
-  }
-}
-
 namespace teams_parts {
 
 void attach_card_handlers(rt::Runtime& rt) {
-  const TeamsIds& id = teams_ids(rt);
+  const Handles& id = handles(rt);
 
   // A plain row reached by the strike marker becomes the striker's row, unless one stands already.
   rt.on_contact(id.scrplr, id.strike, [&id](rt::Runtime& r, rt::Instance& self, rt::Instance&) {

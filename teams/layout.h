@@ -3,21 +3,13 @@
 // box 80 to the right and a card row the strike marker 140 to its left, never a neighbouring row.
 #pragma once
 
+#include "core/places.h"
+
 namespace game::teams_layout {
 
 // Squad screen: plates of the eleven and of the reserves, pick boxes 80 to their right.
-inline constexpr double kElevenColumn = 2640;
-inline constexpr double kReserveColumn = 2920;
+// The columns and rows themselves are the core's places (core/places.h).
 inline constexpr double kPickOffset = 80;
-inline constexpr double kSquadTop = 220;
-inline constexpr double kRowStep = 25;
-// The computer's eleven on the scoreboard.
-inline constexpr double kComputerColumn = 1640;
-// The user's batting card: plates, rows and the strike marker's column.
-inline constexpr double kCardPlateColumn = 1320;
-inline constexpr double kCardRowColumn = 1440;
-inline constexpr double kCardTop = 195;
-inline constexpr double kStrikeToRow = 140;
 // The sweepers' jump from the squad's eleven column to the card and back.
 inline constexpr double kSweepDx = 1320;
 inline constexpr double kSweepDy = 25;

@@ -2,21 +2,17 @@
 #include <algorithm>
 #include <vector>
 
-#include "state/routines.h"
 #include "teams/layout.h"
 #include "teams/parts.h"
-#include "teams/tables.h"
-#include "teams/teams_ids.h"
+#include "core/team_tables.h"
+#include "core/handles.h"
+#include "core/match_set_up.h"
+#include "core/slots.h"
 
 namespace game {
 namespace {
 
 constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
-constexpr auto kKitOrder = team_indices(kKitTestOrder);
-
-bool team_on_slot(rt::Runtime& rt, const TeamsIds& id, int team, SlotPoint slot) {
-  return rt.instance_at(id.logo[at(team)], slot.x, slot.y) != nullptr;
-}
 
 // The ring neighbour of a team (or of the no-team logo) in the picker's direction.
 int ring_neighbour(int team, bool forward) {
@@ -26,56 +22,12 @@ int ring_neighbour(int team, bool forward) {
   return kTeamCycle[at(static_cast<int>((pos + (forward ? 1 : n - 1)) % n))];
 }
 
-void label_slot(rt::Runtime& rt, rt::TypeId label, rt::SpriteId image) {
-  rt.for_each(label, [image](rt::Instance& l) { l.show(image, 0, 1); });
-}
-
 }  // namespace
-
-std::vector<int> teams_on_slot(rt::Runtime& rt, SlotPoint slot) {
-  const TeamsIds& id = teams_ids(rt);
-  std::vector<int> found;
-  for (int team : kKitOrder)
-    if (team_on_slot(rt, id, team, slot)) found.push_back(team);
-  return found;
-}
-
-std::optional<int> find_slot_team(rt::Runtime& rt, SlotPoint slot) {
-  const TeamsIds& id = teams_ids(rt);
-  std::optional<int> last;
-  for (int team : kKitOrder)
-    if (team_on_slot(rt, id, team, slot)) last = team;
-  return last;
-}
-
-void clear_slot(rt::Runtime& rt, SlotPoint slot) {
-  const TeamsIds& id = teams_ids(rt);
-  auto clear = [&](rt::TypeId logo) {
-    while (rt::Instance* on_slot = rt.instance_at(logo, slot.x, slot.y)) rt.destroy(*on_slot);
-  };
-  for (rt::TypeId logo : id.logo) clear(logo);
-  clear(id.lg);
-}
-
-void put_default_sides(rt::Runtime& rt) {
-  const TeamsIds& id = teams_ids(rt);
-  clear_slot(rt, kUsSlot);
-  clear_slot(rt, kComSlot);
-  rt.create(id.logo_of(team_index(kDefaultUserSide)), kUsSlot.x, kUsSlot.y);
-  rt.create(id.logo_of(team_index(kDefaultComputerSide)), kComSlot.x, kComSlot.y);
-}
-
-void show_team_name(rt::Runtime& rt, SlotPoint slot, rt::TypeId label, TeamImage column) {
-  const std::optional<int> team = find_slot_team(rt, slot);
-  if (!team) return;
-  const TeamsIds& id = teams_ids(rt);
-  label_slot(rt, label, column == TeamImage::Name ? id.name_image[at(*team)] : id.short_image[at(*team)]);
-}
 
 namespace teams_parts {
 
-void step_slot_team(rt::Runtime& rt, SlotPoint slot, bool forward) {
-  const TeamsIds& id = teams_ids(rt);
+void step_slot_team(rt::Runtime& rt, Point slot, bool forward) {
+  const Handles& id = handles(rt);
   // The logos on the slot when the press begins, each to be stepped once.
   std::vector<rt::Instance*> pending;
   auto collect = [&](rt::TypeId logo) {
@@ -112,7 +64,7 @@ void step_slot_team(rt::Runtime& rt, SlotPoint slot, bool forward) {
 }
 
 void attach_logo_handlers(rt::Runtime& rt) {
-  const TeamsIds& id = teams_ids(rt);
+  const Handles& id = handles(rt);
   namespace L = teams_layout;
   // Every frame a logo on the user's or the computer's slot names its team under that slot.
   for (std::size_t i = 0; i < id.logo.size(); ++i) {
@@ -125,7 +77,7 @@ void attach_logo_handlers(rt::Runtime& rt) {
   }
   // The match sides' pickers take no presses while a match is under way: its sides are fixed from
   // its start. The world-cup pickers only choose the team that the stage press puts on the slots.
-  struct Picker { rt::TypeId type; SlotPoint slot; bool forward; bool match_side; };
+  struct Picker { rt::TypeId type; Point slot; bool forward; bool match_side; };
   const Picker pickers[] = {
       {id.us_ser, kUsSlot, true, true},   {id.us_sel, kUsSlot, false, true},
       {id.com_ser, kComSlot, true, true}, {id.com_sel, kComSlot, false, true},

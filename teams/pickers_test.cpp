@@ -13,7 +13,7 @@ namespace {
 
 struct Logo {
   const char* code;
-  SlotPoint slot;
+  Point slot;
 };
 
 struct PickerCase {
@@ -77,7 +77,7 @@ TEST_P(Pickers, StepTheSlotAlongTheRing) {
 
   // The label under each match slot names the team now on it (with two logos on a slot, whichever
   // labels last wins, so only single logos are checked).
-  const struct { SlotPoint slot; const char* label; } labels[] = {{kUsSlot, "us_tn"}, {kComSlot, "com_tn"}};
+  const struct { Point slot; const char* label; } labels[] = {{kUsSlot, "us_tn"}, {kComSlot, "com_tn"}};
   for (const auto& l : labels) {
     const std::vector<int> teams = teams_on_slot(g.rt(), l.slot);
     if (teams.size() != 1) continue;

@@ -28,7 +28,7 @@ TEST(TeamScreens, TeamChoiceSquadAndCardArePainted) {
   const rt::Canvas choice = g.ui().render();
   g.snapshot("teams_choice");
   // The logos' faces in their teams' colours, one on each match slot.
-  auto tinted_pixels = [&](SlotPoint slot, rt::Bgr tint) {
+  auto tinted_pixels = [&](Point slot, rt::Bgr tint) {
     int n = 0;
     for (double y = slot.y - 40; y < slot.y + 40; ++y)
       for (double x = slot.x - 40; x < slot.x + 40; ++x) n += near(pixel_at(g, choice, x, y), rt::Rgba::from_bgr(tint), 12);

@@ -4,8 +4,9 @@
 
 #include "teams/layout.h"
 #include "teams/parts.h"
-#include "teams/tables.h"
-#include "teams/teams_ids.h"
+#include "core/team_tables.h"
+#include "core/handles.h"
+#include "core/squad.h"
 
 namespace game {
 namespace {
@@ -14,15 +15,11 @@ namespace L = teams_layout;
 constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 // The team whose name image a header shows, if any.
-std::optional<int> team_named_by(const TeamsIds& id, const rt::Instance* header) {
+std::optional<int> team_named_by(const Handles& id, const rt::Instance* header) {
   if (!header) return std::nullopt;
   for (int team = 0; team < kTeamCount; ++team)
     if (header->sprite == id.name_image[at(team)]) return team;
   return std::nullopt;
-}
-
-void set_plate_shape(rt::Runtime& rt, rt::SpriteId shape) {
-  for (rt::TypeId plate : teams_ids(rt).plate) rt.for_each(plate, [shape](rt::Instance& p) { p.mask = shape; });
 }
 
 // A plate leaves its row for the row of the other pick: it locks itself first, so that it does
@@ -35,29 +32,28 @@ void swap_into_row_of(rt::Instance& plate, const rt::Instance& other_pick, rt::S
 
 }  // namespace
 
+namespace teams_parts {
+
 void show_player_names(rt::Runtime& rt, rt::Instance& plate) {
-  const TeamsIds& id = teams_ids(rt);
-  if (!rt.one(id.object152)) return;
+  const Handles& id = handles(rt);
+  if (!rt.one(id.name_refresh)) return;
   int n = 0;
   while (id.plate[at(n)] != plate.type) ++n;
   const int slot = n + 1;
-  const double user_column = slot <= kElevenSize ? L::kElevenColumn : L::kReserveColumn;
+  const double user_column = slot <= kElevenSize ? kElevenColumn : kReserveColumn;
   if (plate.x == user_column) {
     if (auto team = team_named_by(id, rt.first(id.teambat)))
       plate.show(id.plate_image[at(*team)][at(n)], 0, 1);
-  } else if (slot <= kElevenSize && plate.x == L::kComputerColumn) {
+  } else if (slot <= kElevenSize && plate.x == kComputerColumn) {
     if (auto team = team_named_by(id, rt.first(id.teambowl)))
       plate.show(id.plate_image[at(*team)][at(n)], 0, 1);
   }
 }
 
-void lock_squad_plates(rt::Runtime& rt) { set_plate_shape(rt, teams_ids(rt).plate_locked); }
-void unlock_squad_plates(rt::Runtime& rt) { set_plate_shape(rt, teams_ids(rt).plate_unlocked); }
 
-namespace teams_parts {
 
 void attach_squad_handlers(rt::Runtime& rt) {
-  const TeamsIds& id = teams_ids(rt);
+  const Handles& id = handles(rt);
 
   // A tap on an idle marker: the first pick, or the second one, which starts the swap. While a
   // swap is under way (both picks stand) a tap does nothing.
@@ -93,8 +89,8 @@ void attach_squad_handlers(rt::Runtime& rt) {
   }
 
   // The names refresh for a few frames from each match start.
-  rt.on_create(id.object152, [](rt::Runtime&, rt::Instance& self) { self.timers[0] = L::kNameRefreshFrames; });
-  rt.on_timer(id.object152, 0, [](rt::Runtime& r, rt::Instance& self) { r.destroy(self); });
+  rt.on_create(id.name_refresh, [](rt::Runtime&, rt::Instance& self) { self.timers[0] = L::kNameRefreshFrames; });
+  rt.on_timer(id.name_refresh, 0, [](rt::Runtime& r, rt::Instance& self) { r.destroy(self); });
 }
 
 }  // namespace teams_parts

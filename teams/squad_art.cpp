@@ -10,7 +10,7 @@
 #include "teams/layout.h"
 #include "teams/parts.h"
 #include "teams/squad_names.h"
-#include "teams/tables.h"
+#include "core/team_tables.h"
 
 namespace game::teams_parts {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/art.h"
 #include "teams/layout.h"
 #include "teams/parts.h"
-#include "teams/tables.h"
+#include "core/team_tables.h"
 
 namespace game::teams_parts {
 namespace {

@@ -3,11 +3,12 @@
 // object).
 #include <string>
 
+#include "core/places.h"
 #include "state/game.h"
 #include "teams/layout.h"
 #include "teams/parts.h"
-#include "teams/tables.h"
-#include "teams/teams_ids.h"
+#include "core/team_tables.h"
+#include "core/slots.h"
 
 namespace game {
 namespace {
@@ -15,11 +16,11 @@ namespace {
 namespace L = teams_layout;
 
 // Depths: smaller is drawn later, on top. Card rows lie under the plates, markers over them.
-constexpr int kRowDepth = 5;
-constexpr int kItemDepth = 0;
-constexpr int kLabelDepth = -5;
-constexpr int kMarkerDepth = -6;
-constexpr int kButtonDepth = -10;
+constexpr int kRowDepth = depth::kCardRow;
+constexpr int kItemDepth = depth::kItem;
+constexpr int kLabelDepth = depth::kLabel;
+constexpr int kMarkerDepth = depth::kMarker;
+constexpr int kButtonDepth = depth::kMenuButton;
 
 struct TypeRow {
   const char* name;
@@ -78,7 +79,6 @@ void register_teams_types(rt::Runtime& rt) {
   for (int n = 1; n <= kSquadSize; ++n)
     rt.register_type("pl_" + std::to_string(n), L::kPlateUnlocked, kItemDepth, true);
   for (const TypeRow& t : kCardTypes) rt.register_type(t.name, t.sprite, t.depth, t.visible);
-  bind_teams_ids(rt);
 }
 
 void attach_teams_handlers(rt::Runtime& rt) {

@@ -9,8 +9,8 @@
 
 #include "state/routines.h"
 #include "state/test_support.h"
-#include "teams/routines.h"
-#include "teams/tables.h"
+#include "core/slots.h"
+#include "core/team_tables.h"
 
 namespace game::testing {
 
@@ -18,12 +18,12 @@ inline std::string logo_type(const std::string& code) {
   return code == "lg" ? "lg" : std::string(kTeams[static_cast<std::size_t>(team_index(code))].logo);
 }
 
-inline void put_logo(GameUnderTest& g, const std::string& code, SlotPoint slot) {
+inline void put_logo(GameUnderTest& g, const std::string& code, Point slot) {
   g.rt().create(logo_type(code), slot.x, slot.y);
 }
 
 // Removes every logo standing on a slot.
-inline void clear_slot(GameUnderTest& g, SlotPoint slot) { game::clear_slot(g.rt(), slot); }
+inline void clear_slot(GameUnderTest& g, Point slot) { game::clear_slot(g.rt(), slot); }
 
 // Removes every logo from the user's and the computer's slots and puts the given teams there.
 inline void set_sides(GameUnderTest& g, const std::string& us, const std::string& com) {
@@ -34,7 +34,7 @@ inline void set_sides(GameUnderTest& g, const std::string& us, const std::string
 }
 
 // The teams on a slot as codes in kit test order, joined by '+' ("" for none).
-inline std::string slot_teams(GameUnderTest& g, SlotPoint slot) {
+inline std::string slot_teams(GameUnderTest& g, Point slot) {
   std::string out;
   for (int team : teams_on_slot(g.rt(), slot)) {
     if (!out.empty()) out += "+";

@@ -5,8 +5,8 @@
 // changes every few frames, and a falling test figure with its read-out.
 #include <optional>
 
-#include "state/counters.h"
-#include "teams/routines.h"
+#include "core/counters.h"
+#include "core/slots.h"
 #include "worldcup/layout.h"
 #include "worldcup/parts.h"
 #include "worldcup/routines.h"
@@ -20,9 +20,9 @@ constexpr int kCursorTimer = 0;
 constexpr int kRandomTimer = 0;
 
 // A row's team, read from the picture it shows; none for a row with its default picture.
-std::optional<int> row_team(const Ids& id, const rt::Instance& row) {
-  for (std::size_t k = 0; k < id.row_image.size(); ++k)
-    if (row.sprite == id.row_image[k]) return id.row_team[k];
+std::optional<int> row_team(const Handles& id, const rt::Instance& row) {
+  for (int team : kDrawListTeams)
+    if (row.sprite == id.short_image[static_cast<std::size_t>(team)]) return team;
   return std::nullopt;
 }
 
@@ -33,21 +33,21 @@ void rest(rt::Instance& self) {
   self.stop();
 }
 
-void row_created(const Ids& id, rt::Instance& row) {
-  row.mask = id.row_mask;
+void row_created(const Handles& id, rt::Instance& row) {
+  row.mask = id.draw_row_mask;
   for (std::size_t k = 0; k < kDrawList.size(); ++k)
-    if (row.y == kDrawList[k].y) row.show(id.row_image[k], 0, 1);
+    if (row.y == kDrawList[k].y) row.show(id.short_image[static_cast<std::size_t>(kDrawListTeams[k])], 0, 1);
 }
 
 // The stopped cursor draws this row: its team becomes the next opponent, and the cursor climbs on.
-void draw_row(rt::Runtime& rt, const Ids& id, rt::Instance& row) {
+void draw_row(rt::Runtime& rt, const Handles& id, rt::Instance& row) {
   if (const auto team = row_team(id, row)) put_team_on_slot(rt, kComSlot, *team);
   rt.change_all(id.pos_teamsel, id.pos_red, /*run_handlers=*/true);
   rt.destroy(row);
 }
 
 // A marker takes out the row of the team on its slot, and itself with it.
-void take_out_if_on_slot(rt::Runtime& rt, const Ids& id, rt::Instance& row, SlotPoint slot,
+void take_out_if_on_slot(rt::Runtime& rt, const Handles& id, rt::Instance& row, Point slot,
                          rt::TypeId marker) {
   const auto team = row_team(id, row);
   if (!team || find_slot_team(rt, slot) != team) return;
@@ -55,7 +55,7 @@ void take_out_if_on_slot(rt::Runtime& rt, const Ids& id, rt::Instance& row, Slot
   rt.destroy(row);
 }
 
-void attach_row_handlers(rt::Runtime& rt, const IdsPtr& id) {
+void attach_row_handlers(rt::Runtime& rt, const Handles* id) {
   rt.on_create(id->pos, [id](rt::Runtime&, rt::Instance& self) { row_created(*id, self); });
   rt.on_step(id->pos, [](rt::Runtime&, rt::Instance& self) {
     self.hspeed = 0;
@@ -75,7 +75,7 @@ void attach_row_handlers(rt::Runtime& rt, const IdsPtr& id) {
   rt.on_pressed(id->pos, [](rt::Runtime& r, rt::Instance& self) { r.destroy(self); });
 }
 
-void attach_cursor_handlers(rt::Runtime& rt, const IdsPtr& id) {
+void attach_cursor_handlers(rt::Runtime& rt, const Handles* id) {
   rt.on_create(id->pos_red, [](rt::Runtime&, rt::Instance& self) {
     self.timers[kCursorTimer] = L::kCursorFrames;
   });
@@ -89,7 +89,7 @@ void attach_cursor_handlers(rt::Runtime& rt, const IdsPtr& id) {
   rt.on_contact(id->pos_teamsel, id->pos_top, wrap);
 }
 
-void attach_readout_handlers(rt::Runtime& rt, const IdsPtr& id) {
+void attach_readout_handlers(rt::Runtime& rt, const Handles* id) {
   rt.on_create(id->obj_random, [](rt::Runtime& r, rt::Instance& self) {
     counters(r).random_score = 0;
     // The scene is built before the first frame runs, so a timer of 5 would fire in the fifth
@@ -121,7 +121,7 @@ void attach_readout_handlers(rt::Runtime& rt, const IdsPtr& id) {
 
 }  // namespace
 
-void attach_draw_list_handlers(rt::Runtime& rt, const IdsPtr& id) {
+void attach_draw_list_handlers(rt::Runtime& rt, const Handles* id) {
   attach_row_handlers(rt, id);
   attach_cursor_handlers(rt, id);
   attach_readout_handlers(rt, id);

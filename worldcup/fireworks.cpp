@@ -37,7 +37,7 @@ void attach_launcher(rt::Runtime& rt, rt::TypeId launcher, bool above) {
 
 }  // namespace
 
-void attach_firework_handlers(rt::Runtime& rt, const IdsPtr& id) {
+void attach_firework_handlers(rt::Runtime& rt, const Handles* id) {
   attach_launcher(rt, id->spark1, /*above=*/true);
   attach_launcher(rt, id->spark2, /*above=*/false);
 }

@@ -1,6 +1,7 @@
 // The world cup's part of the game: its pictures, its object types in their fixed order, their
 // handlers, and its placed instances (the play button, the draw list's cursor, floor and top mark,
 // the read-outs and the champion's launchers).
+#include "core/places.h"
 #include "state/game.h"
 #include "worldcup/layout.h"
 #include "worldcup/parts.h"
@@ -12,10 +13,10 @@ namespace L = worldcup_layout;
 namespace wc = worldcup;
 
 // Depths: smaller is drawn later, on top.
-constexpr int kListDepth = -5;
-constexpr int kCursorDepth = -6;
-constexpr int kBoardDepth = 10;  // the list's board, behind the rows
-constexpr int kButtonDepth = -10;
+constexpr int kListDepth = depth::kLabel;
+constexpr int kCursorDepth = depth::kMarker;
+constexpr int kBoardDepth = depth::kBoard;  // the list's board, behind the rows
+constexpr int kButtonDepth = depth::kMenuButton;
 
 struct TypeRow {
   const char* name;
@@ -56,21 +57,22 @@ void register_worldcup_types(rt::Runtime& rt) {
 }
 
 void attach_worldcup_handlers(rt::Runtime& rt) {
-  const wc::IdsPtr id = wc::look_up_ids(rt);
+  const Handles* id = &handles(rt);
   wc::attach_stage_handlers(rt, id);
   wc::attach_draw_list_handlers(rt, id);
   wc::attach_firework_handlers(rt, id);
 }
 
 void place_worldcup_instances(rt::Runtime& rt) {
-  rt.create("menu_wcplay", L::kPlayButton.x, L::kPlayButton.y);
-  rt.create("pos_floor", L::kFloor.x, L::kFloor.y);
-  rt.create("pos_top", L::kTopMark.x, L::kTopMark.y);
-  rt.create("pos_red", L::kListX, L::kCursorWrapY);
-  rt.create("obj_random", L::kRandomReadout.x, L::kRandomReadout.y);
-  rt.create("vartest", L::kGravityReadout.x, L::kGravityReadout.y);
-  rt.create("obj_gravity", L::kFallingFigure.x, L::kFallingFigure.y);
-  for (const L::Point& p : L::kLaunchers) rt.create("spark2", p.x, p.y);
+  const Handles& h = handles(rt);
+  rt.create(h.menu_wcplay, L::kPlayButton.x, L::kPlayButton.y);
+  rt.create(h.pos_floor, L::kFloor.x, L::kFloor.y);
+  rt.create(h.pos_top, L::kTopMark.x, L::kTopMark.y);
+  rt.create(h.pos_red, L::kListX, L::kCursorWrapY);
+  rt.create(h.obj_random, L::kRandomReadout.x, L::kRandomReadout.y);
+  rt.create(h.vartest, L::kGravityReadout.x, L::kGravityReadout.y);
+  rt.create(h.obj_gravity, L::kFallingFigure.x, L::kFallingFigure.y);
+  for (const Point& p : L::kLaunchers) rt.create(h.spark2, p.x, p.y);
 }
 
 }  // namespace game

@@ -3,22 +3,21 @@
 // touches one resting row at a time, and the markers cover every row.
 #pragma once
 
-namespace game::worldcup_layout {
+#include "core/places.h"
 
-struct Point { double x, y; };
+namespace game::worldcup_layout {
 
 // Screens of the menu band.
 inline constexpr int kTeamChoiceScreen = 1;
 inline constexpr int kChampionScreen = 3;
 
 // The stage sign on the team-choice screen, under its heading.
-inline constexpr Point kStageSign{970, 182};
 // The world-cup screen's play button.
 inline constexpr Point kPlayButton{3520, 520};
 
 // The draw list below the team-choice screen.
 inline constexpr double kListX = 950;
-inline constexpr Point kMarkers{920, 784};        // pos_user and pos_opp: top-left of the cover
+inline constexpr Point kMarkers = kDrawMarkers;  // pos_user and pos_opp: top-left of the cover
 inline constexpr int kMarkerW = 60, kMarkerH = 116;
 inline constexpr double kCursorWrapY = 895;       // the cursor's place over the bottom row
 inline constexpr double kCursorStep = 11;         // one row

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "platform/runtime.h"
-#include "teams/routines.h"
+#include "core/slots.h"
 
 namespace game {
 
 // Makes a team (index into kTeams) hold a slot: everything covering the slot's point goes, then
 // the team's logo is created there.
-void put_team_on_slot(rt::Runtime& rt, SlotPoint slot, int team);
+void put_team_on_slot(rt::Runtime& rt, Point slot, int team);
 
 }  // namespace game

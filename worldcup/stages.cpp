@@ -6,11 +6,12 @@
 #include <optional>
 #include <string_view>
 
-#include "state/counters.h"
-#include "state/routines.h"
-#include "teams/routines.h"
-#include "teams/team_table.h"
-#include "teams/teams_ids.h"
+#include "core/counters.h"
+#include "core/screens.h"
+#include "core/slots.h"
+#include "core/team_list.h"
+#include "core/handles.h"
+#include "core/match_set_up.h"
 #include "worldcup/layout.h"
 #include "worldcup/parts.h"
 #include "worldcup/routines.h"
@@ -18,10 +19,10 @@
 
 namespace game {
 
-void put_team_on_slot(rt::Runtime& rt, SlotPoint slot, int team) {
+void put_team_on_slot(rt::Runtime& rt, Point slot, int team) {
   if (team < 0 || team >= static_cast<int>(kTeams.size())) return;
   rt.destroy_at(slot.x, slot.y);
-  rt.create(teams_ids(rt).logo[static_cast<std::size_t>(team)], slot.x, slot.y);
+  rt.create(handles(rt).logo[static_cast<std::size_t>(team)], slot.x, slot.y);
 }
 
 namespace worldcup {
@@ -48,15 +49,15 @@ void knock_out(rt::Runtime& rt) {
 }
 
 // The draw list's cursor stops where it stands: the row under it is the next opponent.
-void stop_cursor(rt::Runtime& rt, const Ids& id) { rt.change_all(id.pos_red, id.pos_teamsel); }
+void stop_cursor(rt::Runtime& rt, const Handles& id) { rt.change_all(id.pos_red, id.pos_teamsel); }
 
-void create_opponent_marker(rt::Runtime& rt, const Ids& id) {
+void create_opponent_marker(rt::Runtime& rt, const Handles& id) {
   rt.create(id.pos_opp, L::kMarkers.x, L::kMarkers.y);
 }
 
 // The stage tests on the match number, each threshold between two even point counts. Returns
 // false when the user is knocked out (the game is restarting).
-bool judge_stage(rt::Runtime& rt, const Ids& id) {
+bool judge_stage(rt::Runtime& rt, const Handles& id) {
   Counters& c = counters(rt);
   const double match = c.matchno_score;
   const double points = c.banpo_score;
@@ -133,10 +134,12 @@ void place_sides(rt::Runtime& rt) {
   }
 }
 
-void stage_press(rt::Runtime& rt, const Ids& id) {
+void stage_press(rt::Runtime& rt, const Handles& id) {
   show_menu_screen(rt, L::kTeamChoiceScreen);
   // From the first press on neither the teams nor the overs can change.
-  for (rt::TypeId control : id.set_up_controls) rt.destroy_all(control);
+  for (rt::TypeId control : {id.us_ser, id.us_sel, id.com_ser, id.com_sel, id.ovrsel_r, id.ovrsel_l,
+                             id.wc_ser, id.wc_sel})
+    rt.destroy_all(control);
   if (!judge_stage(rt, id)) return;
   open_next_match_set_up(rt);
   place_sides(rt);
@@ -144,7 +147,7 @@ void stage_press(rt::Runtime& rt, const Ids& id) {
 
 }  // namespace
 
-void attach_stage_handlers(rt::Runtime& rt, const IdsPtr& id) {
+void attach_stage_handlers(rt::Runtime& rt, const Handles* id) {
   rt.on_pressed(id->menu_wcplay, [id](rt::Runtime& r, rt::Instance&) { stage_press(r, *id); });
 }
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "teams/team_table.h"
+#include "core/team_list.h"
 
 namespace game::worldcup {
 
@@ -63,6 +63,18 @@ inline constexpr std::array<DrawRow, 9> kDrawList{{
     {812, "sn_eng", "eng"},
     {801, "sn_nz", "new"},
 }};
+
+// The team of each row of the draw list (index into kTeams); a row shows that team's short name.
+inline constexpr std::array<int, kDrawList.size()> kDrawListTeams = [] {
+  std::array<int, kDrawList.size()> teams{};
+  for (std::size_t k = 0; k < kDrawList.size(); ++k) teams[k] = team_index(kDrawList[k].team);
+  return teams;
+}();
+static_assert([] {
+  for (std::size_t k = 0; k < kDrawList.size(); ++k)
+    if (kTeams[static_cast<std::size_t>(kDrawListTeams[k])].short_name != kDrawList[k].short_name) return false;
+  return true;
+}(), "a draw-list row shows its team's short name");
 
 // The group matches of a team (index into kTeams), or null for an unknown team.
 constexpr const Fixtures* fixtures_of(int team) {

@@ -11,17 +11,16 @@
 #include <vector>
 
 #include "state/match_test_support.h"
-#include "teams/routines.h"
-#include "teams/team_table.h"
+#include "core/slots.h"
+#include "core/team_list.h"
 #include "worldcup/tables.h"
 
 namespace game::testing {
 
-inline constexpr double kStageSignX = 970, kStageSignY = 182;
 inline constexpr double kListTopY = 780;  // the top mark over the list
 
 // The code of the team on a slot, or "" for none.
-inline std::string slot_code(GameUnderTest& g, SlotPoint slot) {
+inline std::string slot_code(GameUnderTest& g, Point slot) {
   const std::optional<int> team = find_slot_team(g.rt(), slot);
   return team ? std::string(kTeams[static_cast<std::size_t>(*team)].code) : std::string();
 }
@@ -47,8 +46,8 @@ inline void press_stage(GameUnderTest& g) { press_on_screen(g, 5, "menu_wcplay")
 inline std::string stage_sign(GameUnderTest& g) {
   for (const char* sign : {"group_sign", "quarter_sign", "semi_sign", "final_sign"})
     if (rt::Instance* s = g.first(sign)) {
-      EXPECT_EQ(s->x, kStageSignX);
-      EXPECT_EQ(s->y, kStageSignY);
+      EXPECT_EQ(s->x, kStageSign.x);
+      EXPECT_EQ(s->y, kStageSign.y);
       return sign;
     }
   return "none";

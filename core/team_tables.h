@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "teams/team_table.h"
+#include "core/team_list.h"
 
 namespace game {
 

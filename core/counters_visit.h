@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/save_limits.h"
-#include "state/counters.h"
+#include "core/counters.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "state/counters.h"
-#include "state/counters_visit.h"
+#include "core/counters.h"
+#include "core/counters_visit.h"
 
 namespace {
 

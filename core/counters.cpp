@@ -1,12 +1,12 @@
 // Saving and loading the counters: one JSON object, every counter under its own name, each read
 // back only when it is within the range a game can give it.
-#include "state/counters.h"
+#include "core/counters.h"
 
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
-#include "state/counters_visit.h"
+#include "core/counters_visit.h"
 
 namespace game {
 
