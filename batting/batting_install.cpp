@@ -4,7 +4,7 @@
 #include "batting/batting_layout.h"
 #include "batting/batting_parts.h"
 #include "batting/shot_table.h"
-#include "state/game.h"
+#include "batting/install.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include "delivery/delivery_parts.h"
 #include "delivery/endings.h"
 #include "delivery/ids.h"
-#include "state/game.h"
+#include "delivery/install.h"
 
 namespace game {
 
