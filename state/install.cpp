@@ -3,7 +3,7 @@
 #include "state/install.h"
 
 #include "state/match.h"
-#include "state/state_parts.h"
+#include "state/parts.h"
 #include "state/takeover.h"
 
 namespace game {
@@ -13,6 +13,7 @@ namespace sp = state_parts;
 namespace state {
 
 void add_assets(rt::Runtime& rt) {
+  rt.ads().set_house(sp::house_ads());
   sp::add_menu_sprites(rt);
   sp::add_screen_sprites(rt);
   sp::add_state_sounds(rt);
@@ -21,7 +22,7 @@ void add_assets(rt::Runtime& rt) {
 
 void register_types(rt::Runtime& rt) {
   sp::register_own_types(rt);
-  sp::register_placeholder_types(rt);
+  sp::register_takeover_types(rt);
   register_match_types(rt);
 }
 

@@ -12,7 +12,7 @@
 #include "state/routines.h"
 #include "state/scoreboard.h"
 #include "testing/scripted_batsman.h"
-#include "state/state_parts.h"
+#include "state/parts.h"
 #include "testing/headless_game.h"
 
 namespace {

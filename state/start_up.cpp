@@ -13,7 +13,7 @@
 #include "state/install.h"
 #include "state/routines.h"
 #include "state/scoreboard.h"
-#include "state/state_parts.h"
+#include "state/parts.h"
 
 namespace game::state_parts {
 

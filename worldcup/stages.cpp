@@ -13,7 +13,6 @@
 #include "core/handles.h"
 #include "worldcup/layout.h"
 #include "worldcup/parts.h"
-#include "worldcup/routines.h"
 #include "worldcup/tables.h"
 
 namespace game {
