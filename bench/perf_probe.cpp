@@ -159,8 +159,9 @@ int memory(int matches) {
     const auto report = batsman.play_match(60000);
     const long rss = peak_rss_kb();
     if (m == 0) after_first = rss;
-    std::printf("match %d frames %d peak_rss_mb %.1f added_mb %.1f\n", m + 1, report.frames, static_cast<double>(rss) / 1024.0,
-                static_cast<double>(rss - after_first) / 1024.0);
+    std::printf("match %d frames %d peak_rss_mb %.1f added_mb %.1f sprite_cache_mb %.1f\n", m + 1, report.frames,
+                static_cast<double>(rss) / 1024.0, static_cast<double>(rss - after_first) / 1024.0,
+                static_cast<double>(g.rt().sprites().painted_bytes()) / (1024.0 * 1024.0));
   }
   return 0;
 }

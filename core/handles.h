@@ -113,6 +113,7 @@ struct Handles final : rt::GameData, private HandleLookup {
   rt::TypeId pos_up = type("pos_up");
   rt::TypeId pos_down = type("pos_down");
   rt::TypeId ind_name = type("ind_name");
+  rt::TypeId match_on = type("match_on");  // present while a match is under way
   rt::TypeId but_toss = type("but_toss");
   rt::TypeId but_done = type("but_done");
   rt::TypeId ubat = type("ubat");

@@ -8,67 +8,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
+#include "platform/canvas_pixels.h"
+
 namespace rt {
-namespace {
 
-constexpr std::uint32_t pack(Rgba c) {
-  return (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) |
-         std::uint32_t{c.b};
-}
-
-constexpr Rgba unpack(std::uint32_t p) {
-  return {static_cast<std::uint8_t>((p >> 16) & 0xff), static_cast<std::uint8_t>((p >> 8) & 0xff),
-          static_cast<std::uint8_t>(p & 0xff), static_cast<std::uint8_t>(p >> 24)};
-}
-
-// x * y / 255, rounded, for bytes.
-constexpr std::uint32_t mul255(std::uint32_t x, std::uint32_t y) {
-  const std::uint32_t t = x * y + 128;
-  return (t + (t >> 8)) >> 8;
-}
-
-// Source-over of straight-alpha colours. src holds its own alpha in the top byte.
-inline std::uint32_t over(std::uint32_t dst, std::uint32_t src) {
-  const std::uint32_t sa = src >> 24;
-  if (sa == 255) return src;
-  if (sa == 0) return dst;
-  const std::uint32_t da = dst >> 24;
-  if (da == 255) {
-    // Opaque destination: lerp red and blue together in two 16-bit lanes, then green.
-    const std::uint32_t inv = 255 - sa;
-    std::uint32_t rb = (src & 0x00ff00ffu) * sa + (dst & 0x00ff00ffu) * inv + 0x00800080u;
-    rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-    std::uint32_t g = (src & 0x0000ff00u) * sa + (dst & 0x0000ff00u) * inv + 0x00008000u;
-    g = ((g + ((g >> 8) & 0x00ffff00u)) >> 8) & 0x0000ff00u;
-    return 0xff000000u | rb | g;
-  }
-  if (da == 0) return src;
-  // General case: both translucent.
-  const double fa = sa / 255.0, fd = da / 255.0 * (1 - fa);
-  const double oa = fa + fd;
-  auto ch = [&](int shift) {
-    const double v = (((src >> shift) & 0xff) * fa + ((dst >> shift) & 0xff) * fd) / oa;
-    return static_cast<std::uint32_t>(std::lround(v));
-  };
-  const auto a = static_cast<std::uint32_t>(std::lround(oa * 255));
-  return (a << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
-}
-
-// The colour with its alpha scaled by a coverage in 0..1.
-inline std::uint32_t with_coverage(Rgba c, double coverage) {
-  const auto a = static_cast<std::uint32_t>(std::lround(c.a * std::clamp(coverage, 0.0, 1.0)));
-  return (a << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
-}
-
-int floor_int(double v) { return static_cast<int>(std::floor(v)); }
-int ceil_int(double v) { return static_cast<int>(std::ceil(v)); }
-// The first pixel whose centre lies at or past an edge: a span [a, b) covers the pixels
-// pixel_edge(a) .. pixel_edge(b) - 1.
-int pixel_edge(double v) { return ceil_int(v - 0.5); }
-
-}  // namespace
+using namespace pixel;
 
 Canvas::Canvas(int w, int h, Rgba fill)
     : w_(std::max(0, w)), h_(std::max(0, h)), cx1_(w_), cy1_(h_),
@@ -80,11 +27,13 @@ Rgba Canvas::at(int x, int y) const {
 }
 
 void Canvas::set(int x, int y, Rgba c) {
+  unseal();
   if (x < cx0_ || y < cy0_ || x >= cx1_ || y >= cy1_) return;
   px_[static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)] = pack(c);
 }
 
 void Canvas::blend(int x, int y, Rgba c) {
+  unseal();
   if (x < cx0_ || y < cy0_ || x >= cx1_ || y >= cy1_) return;
   auto& p = px_[static_cast<size_t>(y) * static_cast<size_t>(w_) + static_cast<size_t>(x)];
   p = over(p, pack(c));
@@ -104,6 +53,7 @@ void Canvas::clear_clip() {
 }
 
 void Canvas::clear(Rgba c) {
+  unseal();
   const std::uint32_t p = pack(c);
   for (int y = cy0_; y < cy1_; ++y) {
     auto* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_);
@@ -112,6 +62,8 @@ void Canvas::clear(Rgba c) {
 }
 
 void Canvas::fill_rect(double x, double y, double w, double h, Rgba c) {
+  unseal();
+  if (reference_) return fill_rect_reference(x, y, w, h, c);
   if (w < 0) { x += w; w = -w; }
   if (h < 0) { y += h; h = -h; }
   const int x0 = std::max(cx0_, pixel_edge(x));
@@ -120,10 +72,18 @@ void Canvas::fill_rect(double x, double y, double w, double h, Rgba c) {
   const int y1 = std::min(cy1_, pixel_edge(y + h));
   if (x0 >= x1 || y0 >= y1 || c.a == 0) return;
   const std::uint32_t p = pack(c);
+  const std::uint32_t sa = c.a;
   for (int yy = y0; yy < y1; ++yy) {
     auto* row = px_.data() + static_cast<size_t>(yy) * static_cast<size_t>(w_);
-    if (c.a == 255) {
+    if (sa == 255) {
       std::fill(row + x0, row + x1, p);
+      continue;
+    }
+    // A translucent colour: over an opaque row (the usual case) in one branch-free loop.
+    std::uint32_t all = 0xff000000u;
+    for (int xx = x0; xx < x1; ++xx) all &= row[xx];
+    if ((all >> 24) == 255) {
+      for (int xx = x0; xx < x1; ++xx) row[xx] = over_opaque(row[xx], p, sa);
     } else {
       for (int xx = x0; xx < x1; ++xx) row[xx] = over(row[xx], p);
     }
@@ -142,6 +102,7 @@ void Canvas::rect(double x, double y, double w, double h, Rgba c, double thickne
 }
 
 void Canvas::line(double x0, double y0, double x1, double y1, Rgba c, double thickness) {
+  unseal();
   // A capsule around the segment; each pixel is covered by how far its centre lies inside.
   // Lines of odd width run through pixel centres, so a 1-pixel line at whole coordinates is crisp.
   const double half = std::max(thickness, 0.5) / 2;
@@ -173,6 +134,7 @@ void Canvas::line(double x0, double y0, double x1, double y1, Rgba c, double thi
 void Canvas::fill_circle(double cx, double cy, double r, Rgba c) { fill_ellipse(cx, cy, r, r, c); }
 
 void Canvas::circle(double cx, double cy, double r, Rgba c, double thickness) {
+  unseal();
   // A ring centred on the radius.
   const double t = std::max(thickness, 0.5);
   const double outer = r + t / 2, inner = std::max(0.0, r - t / 2);
@@ -193,6 +155,7 @@ void Canvas::circle(double cx, double cy, double r, Rgba c, double thickness) {
 }
 
 void Canvas::fill_ellipse(double cx, double cy, double rx, double ry, Rgba c) {
+  unseal();
   rx = std::abs(rx);
   ry = std::abs(ry);
   if (rx <= 0 || ry <= 0 || c.a == 0) return;
@@ -223,6 +186,7 @@ void Canvas::fill_ellipse(double cx, double cy, double rx, double ry, Rgba c) {
 }
 
 void Canvas::fill_polygon(const std::vector<std::pair<double, double>>& pts, Rgba c) {
+  unseal();
   // Non-zero winding scanline fill (overlapping parts of a shape stay filled) with four
   // sub-scanlines per row and exact horizontal coverage.
   if (pts.size() < 3 || c.a == 0) return;
@@ -284,37 +248,44 @@ void Canvas::fill_polygon(const std::vector<std::pair<double, double>>& pts, Rgb
   }
 }
 
+
+void Canvas::seal() {
+  spans_.resize(static_cast<size_t>(h_));
+  all_opaque_ = true;
+  for (int y = 0; y < h_; ++y) {
+    const std::uint32_t* row = px_.data() + static_cast<size_t>(y) * static_cast<size_t>(w_);
+    int lo = 0, hi = w_;
+    while (lo < hi && (row[lo] >> 24) == 0) ++lo;
+    while (hi > lo && (row[hi - 1] >> 24) == 0) --hi;
+    bool opaque = true;
+    for (int x = lo; x < hi && opaque; ++x) opaque = (row[x] >> 24) == 255;
+    spans_[static_cast<size_t>(y)] = {lo, hi, opaque && lo < hi};
+    all_opaque_ = all_opaque_ && lo == 0 && hi == w_ && opaque;
+  }
+  sealed_ = true;
+}
+
 namespace {
 
-// How a blit colours each source pixel: multiplied by a tint, its alpha scaled.
-struct Shade {
-  Rgba tint;
-  std::uint32_t alpha;  // 0..255, tint alpha and the blit's alpha together
-  std::uint32_t operator()(std::uint32_t s) const {
-    const std::uint32_t a = mul255(s >> 24, alpha);
-    return (a << 24) | (mul255((s >> 16) & 0xff, tint.r) << 16) | (mul255((s >> 8) & 0xff, tint.g) << 8) |
-           mul255(s & 0xff, tint.b);
-  }
-};
-
-// One destination row: n pixels, the source pixel of each from fetch(i). Plain blits (no tint, full
-// alpha) skip the shading.
-template <bool kPlain, class Fetch>
-inline void blend_row(std::uint32_t* dst, int n, const Shade& shade, Fetch fetch) {
+// One destination row of an unscaled blit: n source pixels from srow onto drow.
+template <bool kPlain>
+inline void blit_row(std::uint32_t* drow, const std::uint32_t* srow, int n, const Shade& shade) {
   for (int i = 0; i < n; ++i) {
-    std::uint32_t s = fetch(i);
+    std::uint32_t s = srow[i];
     if ((s >> 24) == 0) continue;
     if constexpr (!kPlain) s = shade(s);
-    dst[i] = over(dst[i], s);
+    drow[i] = over(drow[i], s);
   }
 }
 
-template <class Fetch>
-inline void blend_row(bool plain, std::uint32_t* dst, int n, const Shade& shade, Fetch fetch) {
-  if (plain) {
-    blend_row<true>(dst, n, shade, fetch);
-  } else {
-    blend_row<false>(dst, n, shade, fetch);
+// One destination row of a scaled or mirrored blit: the source column of each pixel from a table.
+template <bool kPlain>
+inline void blit_row(std::uint32_t* drow, const std::uint32_t* srow, const int* col, int n, const Shade& shade) {
+  for (int i = 0; i < n; ++i) {
+    std::uint32_t s = srow[col[i]];
+    if ((s >> 24) == 0) continue;
+    if constexpr (!kPlain) s = shade(s);
+    drow[i] = over(drow[i], s);
   }
 }
 
@@ -322,116 +293,85 @@ inline void blend_row(bool plain, std::uint32_t* dst, int n, const Shade& shade,
 
 void Canvas::blit(const Canvas& src, double ox, double oy, double x, double y, double xscale,
                   double yscale, double angle, Rgba tint, double alpha) {
+  unseal();
+  if (reference_) return blit_reference(src, ox, oy, x, y, xscale, yscale, angle, tint, alpha);
   if (src.w_ == 0 || src.h_ == 0 || xscale == 0 || yscale == 0) return;
   const auto alpha8 = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
   const Shade shade{tint, mul255(tint.a, alpha8)};
   if (shade.alpha == 0) return;
   const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && shade.alpha == 255;
-  const std::uint32_t* const spx = src.px_.data();
-  const auto sw = static_cast<size_t>(src.w_);
-
   double a = std::fmod(angle, 360.0);
   if (a < 0) a += 360;
   const bool unrotated = std::abs(a) < 1e-9 || std::abs(a - 360) < 1e-9;
   const bool half_turn = std::abs(a - 180) < 1e-9;
+  if (!unrotated && !half_turn) return blit_reference(src, ox, oy, x, y, xscale, yscale, angle, tint, alpha);
   if (half_turn) {  // A half turn is a mirror on both axes.
     xscale = -xscale;
     yscale = -yscale;
   }
-
-  if (unrotated || half_turn) {
-    // Destination pixel px samples source column floor((px + 0.5 - x) / xscale + ox).
-    const double left = x - ox * xscale, right = x + (src.w_ - ox) * xscale;
-    const double top = y - oy * yscale, bottom = y + (src.h_ - oy) * yscale;
-    const int dx0 = std::max(cx0_, pixel_edge(std::min(left, right)));
-    const int dx1 = std::min(cx1_, pixel_edge(std::max(left, right)));
-    const int dy0 = std::max(cy0_, pixel_edge(std::min(top, bottom)));
-    const int dy1 = std::min(cy1_, pixel_edge(std::max(top, bottom)));
-    if (dx0 >= dx1 || dy0 >= dy1) return;
-    auto src_index = [](double d, double origin, double scale, int size) {
-      return std::clamp(floor_int(d / scale + origin), 0, size - 1);
-    };
-    if (xscale == 1 && yscale == 1) {
-      const int sx0 = src_index(dx0 + 0.5 - x, ox, 1, src.w_);
-      const int n = std::min(dx1 - dx0, src.w_ - sx0);
-      for (int py = dy0; py < dy1; ++py) {
-        const int sy = src_index(py + 0.5 - y, oy, 1, src.h_);
-        const std::uint32_t* srow = spx + static_cast<size_t>(sy) * sw + sx0;
-        std::uint32_t* drow = px_.data() + static_cast<size_t>(py) * static_cast<size_t>(w_) + dx0;
-        blend_row(plain, drow, n, shade, [srow](int i) { return srow[i]; });
-      }
-      return;
-    }
-    // Scaled (or mirrored): a table of source columns for the span.
-    thread_local std::vector<int> cols;
-    cols.resize(static_cast<size_t>(dx1 - dx0));
-    for (int px = dx0; px < dx1; ++px)
-      cols[static_cast<size_t>(px - dx0)] = src_index(px + 0.5 - x, ox, xscale, src.w_);
-    const int* const col = cols.data();
+  const std::uint32_t* const spx = src.px_.data();
+  const auto sw = static_cast<size_t>(src.w_);
+  // Destination pixel px samples source column floor((px + 0.5 - x) / xscale + ox).
+  const double left = x - ox * xscale, right = x + (src.w_ - ox) * xscale;
+  const double top = y - oy * yscale, bottom = y + (src.h_ - oy) * yscale;
+  const int dx0 = std::max(cx0_, pixel_edge(std::min(left, right)));
+  const int dx1 = std::min(cx1_, pixel_edge(std::max(left, right)));
+  const int dy0 = std::max(cy0_, pixel_edge(std::min(top, bottom)));
+  const int dy1 = std::min(cy1_, pixel_edge(std::max(top, bottom)));
+  if (dx0 >= dx1 || dy0 >= dy1) return;
+  auto src_index = [](double d, double origin, double scale, int size) {
+    return std::clamp(floor_int(d / scale + origin), 0, size - 1);
+  };
+  const bool spans = src.sealed_;
+  if (xscale == 1 && yscale == 1) {
+    const int sx0 = src_index(dx0 + 0.5 - x, ox, 1, src.w_);
+    const int n = std::min(dx1 - dx0, src.w_ - sx0);
     for (int py = dy0; py < dy1; ++py) {
-      const int sy = src_index(py + 0.5 - y, oy, yscale, src.h_);
-      const std::uint32_t* srow = spx + static_cast<size_t>(sy) * sw;
-      std::uint32_t* drow = px_.data() + static_cast<size_t>(py) * static_cast<size_t>(w_) + dx0;
-      blend_row(plain, drow, dx1 - dx0, shade, [srow, col](int i) { return srow[col[i]]; });
+      const int sy = src_index(py + 0.5 - y, oy, 1, src.h_);
+      int lo = sx0, hi = sx0 + n;
+      bool opaque = false;
+      if (spans) {
+        // Only the row's stretch that is not clear; copied whole when it is all opaque.
+        const RowSpan& span = src.spans_[static_cast<size_t>(sy)];
+        lo = std::max(lo, span.lo);
+        hi = std::min(hi, span.hi);
+        if (lo >= hi) continue;
+        opaque = span.opaque;
+      }
+      const std::uint32_t* srow = spx + static_cast<size_t>(sy) * sw + lo;
+      std::uint32_t* drow = px_.data() + static_cast<size_t>(py) * static_cast<size_t>(w_) + dx0 + (lo - sx0);
+      if (plain && opaque) {
+        std::memcpy(drow, srow, static_cast<size_t>(hi - lo) * sizeof(std::uint32_t));
+      } else if (plain) {
+        blit_row<true>(drow, srow, hi - lo, shade);
+      } else {
+        blit_row<false>(drow, srow, hi - lo, shade);
+      }
     }
     return;
   }
-
-  // Rotated: map each destination pixel back into the source. Counter-clockwise on screen with y
-  // down turns the source vector (u, v) into (u cos + v sin, -u sin + v cos).
-  const double rad = a * std::numbers::pi / 180.0;
-  const double cs = std::cos(rad), sn = std::sin(rad);
-  double minx = 1e18, maxx = -1e18, miny = 1e18, maxy = -1e18;
-  for (int k = 0; k < 4; ++k) {
-    const double u = ((k & 1) ? src.w_ - ox : -ox) * xscale;
-    const double v = ((k & 2) ? src.h_ - oy : -oy) * yscale;
-    const double px = x + u * cs + v * sn, py = y - u * sn + v * cs;
-    minx = std::min(minx, px);
-    maxx = std::max(maxx, px);
-    miny = std::min(miny, py);
-    maxy = std::max(maxy, py);
-  }
-  const int dx0 = std::max(cx0_, floor_int(minx)), dx1 = std::min(cx1_, ceil_int(maxx));
-  const int dy0 = std::max(cy0_, floor_int(miny)), dy1 = std::min(cy1_, ceil_int(maxy));
-  if (dx0 >= dx1 || dy0 >= dy1) return;
-  // Along a row the source point moves by (du, dv) per pixel; only the stretch of the row where it
-  // lies inside the source is visited.
-  const double du = cs / xscale, dv = sn / yscale;
-  const double sw_d = src.w_, sh_d = src.h_;
+  // Scaled (or mirrored): a table of source columns for the span.
+  thread_local std::vector<int> cols;
+  cols.resize(static_cast<size_t>(dx1 - dx0));
+  for (int px = dx0; px < dx1; ++px)
+    cols[static_cast<size_t>(px - dx0)] = src_index(px + 0.5 - x, ox, xscale, src.w_);
+  const int* const col = cols.data();
   for (int py = dy0; py < dy1; ++py) {
-    const double ry = py + 0.5 - y;
-    const double rx0 = dx0 + 0.5 - x;
-    const double u0 = (rx0 * cs - ry * sn) / xscale + ox;
-    const double v0 = (rx0 * sn + ry * cs) / yscale + oy;
-    double lo = 0, hi = dx1 - dx0;  // pixel offsets from dx0
-    auto limit = [&](double start, double step, double size) {
-      if (std::abs(step) < 1e-12) {
-        if (start < 0 || start >= size) hi = -1;
-        return;
-      }
-      double t0 = (0 - start) / step, t1 = (size - start) / step;
-      if (t0 > t1) std::swap(t0, t1);
-      lo = std::max(lo, t0);
-      hi = std::min(hi, t1);
-    };
-    limit(u0, du, sw_d);
-    limit(v0, dv, sh_d);
-    if (hi <= lo) continue;
-    const int i0 = std::max(0, floor_int(lo) - 1), i1 = std::min(dx1 - dx0, ceil_int(hi) + 1);
+    const int sy = src_index(py + 0.5 - y, oy, yscale, src.h_);
+    if (spans && src.spans_[static_cast<size_t>(sy)].lo >= src.spans_[static_cast<size_t>(sy)].hi) continue;
+    const std::uint32_t* srow = spx + static_cast<size_t>(sy) * sw;
     std::uint32_t* drow = px_.data() + static_cast<size_t>(py) * static_cast<size_t>(w_) + dx0;
-    for (int i = i0; i < i1; ++i) {
-      const int su = floor_int(u0 + i * du), sv = floor_int(v0 + i * dv);
-      if (su < 0 || sv < 0 || su >= src.w_ || sv >= src.h_) continue;
-      std::uint32_t s = spx[static_cast<size_t>(sv) * sw + static_cast<size_t>(su)];
-      if ((s >> 24) == 0) continue;
-      if (!plain) s = shade(s);
-      drow[i] = over(drow[i], s);
+    if (plain) {
+      blit_row<true>(drow, srow, col, dx1 - dx0, shade);
+    } else {
+      blit_row<false>(drow, srow, col, dx1 - dx0, shade);
     }
   }
 }
 
 void Canvas::blit_scaled(const Canvas& src, int sx, int sy, int sw, int sh, int dx, int dy, int dw,
                          int dh) {
+  unseal();
   if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0 || src.w_ == 0 || src.h_ == 0) return;
   const int x0 = std::max(cx0_, dx), x1 = std::min(cx1_, dx + dw);
   const int y0 = std::max(cy0_, dy), y1 = std::min(cy1_, dy + dh);

@@ -24,7 +24,10 @@ class Canvas {
   int width() const { return w_; }
   int height() const { return h_; }
   const std::vector<std::uint32_t>& pixels() const { return px_; }  // ARGB8888
-  std::vector<std::uint32_t>& pixels() { return px_; }
+  std::vector<std::uint32_t>& pixels() {
+    unseal();
+    return px_;
+  }
   Rgba at(int x, int y) const;
   void set(int x, int y, Rgba c);   // replaces
   void blend(int x, int y, Rgba c); // alpha-blends over
@@ -56,10 +59,32 @@ class Canvas {
   // Writes a PNG; returns false on failure.
   bool save_png(const std::string& path) const;
 
+  // A picture that will not change again (a painted sprite frame, a rendered string) notes where
+  // each row's pixels are see-through, so blits of it copy opaque rows whole and skip clear ones.
+  // Any drawing into it afterwards forgets that.
+  void seal();
+  bool fully_opaque() const { return sealed_ && all_opaque_; }
+
+  // For tests: blits and fills go through the plain pixel-by-pixel routines the fast paths match.
+  static void use_reference_paths(bool on) { reference_ = on; }
+
  private:
+  // A sealed row: its pixels outside [lo, hi) are clear; opaque: all of [lo, hi) is.
+  struct RowSpan {
+    int lo = 0, hi = 0;
+    bool opaque = false;
+  };
+  void unseal() { sealed_ = false; }
+  void blit_reference(const Canvas& src, double ox, double oy, double x, double y, double xscale,
+                      double yscale, double angle, Rgba tint, double alpha);
+  void fill_rect_reference(double x, double y, double w, double h, Rgba c);
+
   int w_ = 0, h_ = 0;
   int cx0_ = 0, cy0_ = 0, cx1_ = 0, cy1_ = 0;
   std::vector<std::uint32_t> px_;
+  bool sealed_ = false, all_opaque_ = false;
+  std::vector<RowSpan> spans_;
+  inline static bool reference_ = false;
 };
 
 }  // namespace rt

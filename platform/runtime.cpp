@@ -2,9 +2,14 @@
 #include "platform/runtime.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/canvas.h"
 #include "platform/contact_index.h"
@@ -12,7 +17,14 @@
 namespace rt {
 
 Runtime::Runtime(Paths paths, std::uint64_t seed)
-    : paths_(std::move(paths)), rng_(seed), seed_(seed), contact_index_(std::make_unique<ContactIndex>()) {}
+    : paths_(std::move(paths)), rng_(seed), seed_(seed), contact_index_(std::make_unique<ContactIndex>()) {
+#ifdef __GLIBC__
+  // Painted pictures are large and come and go with the sprite cache's budget. Left to itself, the
+  // allocator raises its threshold for mapping large blocks each time one is freed, and then keeps
+  // them in a heap that never shrinks; a fixed threshold keeps them mapped and returned when freed.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 Runtime::~Runtime() = default;
 
@@ -210,10 +222,14 @@ void Runtime::know_handlers() {
   handlers_known_types_ = types_.size();
   contact_types_.clear();
   pointer_types_.assign(types_.size(), 0);
+  step_types_.assign(types_.size(), 0);
+  draw_types_.assign(types_.size(), 0);
   for (size_t t = 0; t < types_.size(); ++t) {
     const TypeDef& d = types_[t];
     if (!d.on_contact.empty()) contact_types_.push_back(static_cast<TypeId>(t));
     pointer_types_[t] = (d.on_pressed || d.on_held || d.on_enter || d.on_leave) ? 1 : 0;
+    step_types_[t] = d.on_step ? 1 : 0;
+    draw_types_[t] = d.on_draw ? 1 : 0;
   }
 }
 
@@ -402,11 +418,12 @@ void Runtime::phase_pointer() {
 
 void Runtime::phase_steps() {
   begin_phase();
+  know_handlers();
   for (size_t i = 0; i < instances_.size(); ++i) {
     Instance& inst = *instances_[i];
     if (joins_later(inst)) break;
-    if (!inst.alive) continue;
-    run_handler(types_[static_cast<size_t>(inst.type)].on_step, inst);
+    if (!inst.alive || !step_types_[static_cast<size_t>(inst.type)]) continue;
+    types_[static_cast<size_t>(inst.type)].on_step(*this, inst);
     if (frame_cut()) return;
   }
 }
@@ -428,7 +445,7 @@ void Runtime::phase_motion() {
       const SpriteId sprite = inst.sprite;
       const int frames = sprite >= 0 && sprite < sprites_.size() ? sprites_.frame_count(sprite) : 1;
       // A one-frame sprite at frame 0 stepped by whole frames stays at frame 0: nothing to do.
-      if (frames == 1 && inst.image_index == 0 && !std::signbit(inst.image_index) &&
+      if (frames == 1 && std::bit_cast<std::uint64_t>(inst.image_index) == 0 &&  // +0.0 exactly
           (inst.image_speed == 1 || (inst.image_speed > 1 && inst.image_speed < 1e15 &&
                                      std::floor(inst.image_speed) == inst.image_speed)))
         continue;

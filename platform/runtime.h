@@ -352,6 +352,9 @@ class Runtime {
   bool overlaps(const Instance& a, const Instance& b) const;
   // Bounce off another instance: reverse the speed component that made the overlap and step back.
   void bounce(Instance& self, const Instance& other);
+  // Off, every port is painted from its black up, hidden instances included: the reference the
+  // tests hold the skipping of hidden drawing to.
+  void set_draw_occlusion(bool on) { draw_occlusion_ = on; }
   // Off, contacts are found by checking every pair one by one: the reference the tests hold the
   // contact index to.
   void set_contact_broad_phase(bool on) { contact_broad_phase_ = on; }
@@ -532,11 +535,14 @@ class Runtime {
   TypeId loop_type_ = kNoType;               // the other type of the contact handler whose turn it is
   bool loop_snapshot_taken_ = false;         // other_buf_ holds that type's list as the turn began
   bool contact_broad_phase_ = true;
+  bool draw_occlusion_ = true;
+  size_t port_cover(const PortRect& port);  // draw_buf_'s index of the port's opaque cover, or its size
   std::uint64_t type_changes_ = 0;           // type changes ever made
   // Counts handler attachments: the facts below are made again when it (or the type count) moves.
   size_t handlers_version_ = 0, handlers_known_ = 0, handlers_known_types_ = static_cast<size_t>(-1);
   std::vector<TypeId> contact_types_;  // types with contact handlers, in registration order
   std::vector<char> pointer_types_;    // 1: the type has a pointer handler
+  std::vector<char> step_types_, draw_types_;  // 1: the type has an every-frame / draw handler
   // The contact phase's instances come in runs of one type each.
   struct ContactRun {
     TypeId type;

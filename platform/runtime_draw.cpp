@@ -20,19 +20,23 @@ void Runtime::draw(Canvas* canvas) {
   const bool handlers_only = canvas == nullptr || !any_visible;
 
   // Larger depth first, then creation order.
+  know_handlers();
   draw_buf_.clear();
   for (auto& owned : instances_)
-    if (owned->alive && owned->visible &&
-        (!handlers_only || types_[static_cast<size_t>(owned->type)].on_draw))
+    if (owned->alive && owned->visible && (!handlers_only || draw_types_[static_cast<size_t>(owned->type)]))
       draw_buf_.push_back(owned.get());
   std::sort(draw_buf_.begin(), draw_buf_.end(), [](const Instance* a, const Instance* b) {
     return a->depth != b->depth ? a->depth > b->depth : a->id < b->id;
   });
 
-  auto draw_instances = [this] {
+  // Instances from `shown` on are painted; those before it are wholly hidden (their draw handlers
+  // still run, with nothing to paint into, so what they set is set).
+  auto draw_instances = [this](size_t shown) {
+    Canvas* const painting = canvas_;
     for (size_t i = 0; i < draw_buf_.size(); ++i) {
       Instance& inst = *draw_buf_[i];
       if (!inst.alive) continue;
+      canvas_ = i < shown ? nullptr : painting;
       const Handler& h = types_[static_cast<size_t>(inst.type)].on_draw;
       if (h) {
         h(*this, inst);
@@ -40,17 +44,19 @@ void Runtime::draw(Canvas* canvas) {
         draw_self(inst);
       }
     }
+    canvas_ = painting;
   };
 
   Canvas* const saved = canvas_;
   if (handlers_only) {
     // Nothing to paint: the draw handlers still run once, so what they set (the score) is set.
     canvas_ = nullptr;
-    draw_instances();
+    draw_instances(0);
     canvas_ = saved;
     return;
   }
 
+  sprites_.next_use();
   // Ports in draw order; among equals, in declaration order.
   std::array<int, 16> order_small{};
   std::vector<int> order_big;
@@ -82,13 +88,17 @@ void Runtime::draw(Canvas* canvas) {
     draw_offx_ = pt.offx;
     draw_offy_ = pt.offy;
     canvas->set_clip(cam.port.x, cam.port.y, cam.port.w, cam.port.h);
+    // An opaque sprite over the whole port hides the port's black, the effects below and every
+    // instance drawn before it.
+    const size_t cover = draw_occlusion_ ? port_cover(cam.port) : draw_buf_.size();
+    const bool covered = cover < draw_buf_.size();
     // A port hides whatever lies under it.
-    canvas->fill_rect(cam.port.x, cam.port.y, cam.port.w, cam.port.h, Rgba{0, 0, 0, 255});
+    if (!covered) canvas->fill_rect(cam.port.x, cam.port.y, cam.port.w, cam.port.h, Rgba{0, 0, 0, 255});
     for (const Effect& e : effects_)
-      if (!e.above)
+      if (!e.above && !covered)
         paint_effect(*canvas, e, draw_offx_ + (e.x - cam_x_) * draw_scale_,
                      draw_offy_ + (e.y - cam_y_) * draw_scale_, draw_scale_);
-    draw_instances();
+    draw_instances(covered ? cover : 0);
     for (const Effect& e : effects_)
       if (e.above)
         paint_effect(*canvas, e, draw_offx_ + (e.x - cam_x_) * draw_scale_,
@@ -96,6 +106,30 @@ void Runtime::draw(Canvas* canvas) {
     canvas->clear_clip();
   }
   canvas_ = saved;
+}
+
+size_t Runtime::port_cover(const PortRect& port) {
+  // The last instance in drawing order that paints an opaque, unturned frame of its sprite over all
+  // of the port (scaled uniformly from the camera's scene, as every sprite of the port is).
+  for (size_t i = draw_buf_.size(); i-- > 0;) {
+    const Instance& inst = *draw_buf_[i];
+    if (!inst.alive || draw_types_[static_cast<size_t>(inst.type)]) continue;
+    const SpriteId s = inst.sprite;
+    if (s == kNoSprite || s < 0 || s >= sprites_.size()) continue;
+    const SpriteDef& d = sprites_.def(s);
+    if (d.blank || !d.paint || std::fmod(inst.image_angle, 360.0) != 0) continue;
+    if (std::lround(std::clamp(inst.alpha, 0.0, 1.0) * 255) != 255) continue;
+    const double sx = inst.image_xscale * draw_scale_, sy = inst.image_yscale * draw_scale_;
+    const double wx = draw_offx_ + (inst.x - cam_x_) * draw_scale_, wy = draw_offy_ + (inst.y - cam_y_) * draw_scale_;
+    const double x0 = wx - d.xorigin * sx, x1 = wx + (d.width - d.xorigin) * sx;
+    const double y0 = wy - d.yorigin * sy, y1 = wy + (d.height - d.yorigin) * sy;
+    if (std::min(x0, x1) > port.x || std::max(x0, x1) < port.x + port.w || std::min(y0, y1) > port.y ||
+        std::max(y0, y1) < port.y + port.h)
+      continue;
+    // Painting the frame is no waste: it is about to be drawn.
+    if (sprites_.frame(s, static_cast<int>(std::floor(inst.image_index))).fully_opaque()) return i;
+  }
+  return draw_buf_.size();
 }
 
 void Runtime::draw_sprite(SpriteId s, double frame, double x, double y, double xscale,
@@ -116,7 +150,8 @@ void Runtime::draw_sprite(SpriteId s, double frame, double x, double y, double x
                                 std::max(d.yorigin, d.height - d.yorigin) * ay);
     left = x - r, right = x + r, top = y - r, bottom = y + r;
   }
-  if (right < cam_x_ || left > cam_x_ + cam_w_ || bottom < cam_y_ || top > cam_y_ + cam_h_) return;
+  // Both are half-open: a sprite that only meets the camera's edge shows no pixel.
+  if (right <= cam_x_ || left >= cam_x_ + cam_w_ || bottom <= cam_y_ || top >= cam_y_ + cam_h_) return;
   const Canvas& img = sprites_.frame(s, static_cast<int>(std::floor(frame)));
   canvas_->blit(img, d.xorigin, d.yorigin, draw_offx_ + (x - cam_x_) * draw_scale_,
                 draw_offy_ + (y - cam_y_) * draw_scale_, xscale * draw_scale_,

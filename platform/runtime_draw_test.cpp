@@ -107,3 +107,41 @@ TEST(Draw, TextAndScoreLandInTheCameraBeingDrawn) {
 
 }  // namespace
 }  // namespace rt
+
+namespace rt {
+namespace {
+
+TEST(Draw, AnOpaqueBackdropOverThePortHidesWhatIsBelowButItsHandlersStillRun) {
+  testing::World w;
+  w.rt.sprites().add({"backdrop", 640, 600, 0, 0, 1, false, std::nullopt,
+                      [](Canvas& c, int) { c.clear(Rgba{0, 120, 0, 255}); }});
+  int painted_below = 0;
+  w.rt.sprites().add({"below", 10, 10, 0, 0, 1, false, std::nullopt, [&](Canvas& c, int) {
+                        ++painted_below;
+                        c.clear(Rgba{255, 0, 0, 255});
+                      }});
+  const TypeId under = w.rt.register_type("under", "below", 10);
+  const TypeId scorer = w.rt.register_type("scorer", "", 10);
+  const TypeId backdrop = w.rt.register_type("backdrop", "backdrop", 5);
+  const TypeId over = w.rt.register_type("over", "box", 0);
+  w.rt.on_draw(scorer, [](Runtime& rt, Instance&) { rt.draw_score(5, 5, "", 42); });
+  w.start([&](Runtime& rt) {
+    rt.create(under, 50, 50);
+    rt.create(scorer, 0, 0);
+    rt.create(backdrop, 0, 0);
+    rt.create(over, 100, 100);
+  });
+  const Canvas c = w.ui.render();
+  EXPECT_EQ(w.rt.score(), 42);       // the hidden draw handler ran
+  EXPECT_EQ(painted_below, 0);       // the hidden sprite was never painted
+  EXPECT_EQ(c.at(55, 55).g, 120);    // the backdrop's green
+  EXPECT_EQ(c.at(105, 105).r, 255);  // the box above it
+  // A backdrop moved off the port's corner hides nothing.
+  w.rt.first(backdrop)->x = 1;
+  const Canvas moved = w.ui.render();
+  EXPECT_EQ(moved.at(0, 0).g, 0);
+  EXPECT_EQ(painted_below, 1);
+}
+
+}  // namespace
+}  // namespace rt

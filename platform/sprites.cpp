@@ -1,6 +1,7 @@
-// The sprite bank: definitions by name, frames painted on first use and kept.
+// The sprite bank: definitions by name, frames painted on first use and kept within a budget.
 #include "platform/sprites.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/canvas.h"
@@ -11,6 +12,10 @@ SpriteBank::SpriteBank() = default;
 SpriteBank::~SpriteBank() = default;
 
 namespace {
+std::size_t bytes_of(const Canvas& c) {
+  return static_cast<std::size_t>(c.width()) * static_cast<std::size_t>(c.height()) * sizeof(std::uint32_t);
+}
+
 MaskBox mask_of(const SpriteDef& d) {
   MaskBox m;
   m.none = d.blank;
@@ -40,6 +45,8 @@ SpriteId SpriteBank::add(SpriteDef def) {
     masks_[i] = mask_of(def);
     frames_[i] = def.frames;
     defs_[i] = std::move(def);
+    for (const Painted& p : cache_[i])
+      if (p.canvas) painted_bytes_ -= bytes_of(*p.canvas);
     cache_[i].clear();
     return *existing;
   }
@@ -69,12 +76,31 @@ const Canvas& SpriteBank::frame(SpriteId id, int frame) const {
   if (f < 0) f += d.frames;
   auto& frames = cache_[static_cast<size_t>(id)];
   if (frames.empty()) frames.resize(static_cast<size_t>(d.frames));
-  auto& slot = frames[static_cast<size_t>(f)];
-  if (!slot) {
-    slot = std::make_unique<Canvas>(d.width, d.height);
-    if (d.paint && !d.blank) d.paint(*slot, f);
+  Painted& slot = frames[static_cast<size_t>(f)];
+  slot.used = use_;
+  if (!slot.canvas) {
+    slot.canvas = std::make_unique<Canvas>(d.width, d.height);
+    if (d.paint && !d.blank) d.paint(*slot.canvas, f);
+    slot.canvas->seal();
+    painted_bytes_ += bytes_of(*slot.canvas);
+    if (painted_bytes_ > budget_) make_room();
   }
-  return *slot;
+  return *slot.canvas;
+}
+
+void SpriteBank::make_room() const {
+  // The least recently used frames first, never one of the recent pictures'.
+  std::vector<std::pair<std::uint64_t, Painted*>> old;
+  const std::uint64_t recent = use_ > kRecentUses ? use_ - kRecentUses : 0;
+  for (auto& frames : cache_)
+    for (Painted& p : frames)
+      if (p.canvas && p.used < recent) old.emplace_back(p.used, &p);
+  std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [used, p] : old) {
+    if (painted_bytes_ <= budget_) break;
+    painted_bytes_ -= bytes_of(*p->canvas);
+    p->canvas.reset();
+  }
 }
 
 }  // namespace rt

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,8 +51,21 @@ class SpriteBank {
   int frame_count(SpriteId id) const { return frames_[static_cast<size_t>(id)]; }
   // Counts the definitions added: masks taken before a change are stale.
   std::uint64_t generation() const { return generation_; }
-  // The painted frame (frame index wraps at the frame count).
+  // The painted frame (frame index wraps at the frame count). The picture stays valid until the
+  // next call of next_use().
   const Canvas& frame(SpriteId id, int frame) const;
+
+  // Painted frames are kept while they fit in a budget of bytes; past it, the frames used least
+  // recently are dropped (and painted again if they are wanted again). Frames used in the last
+  // kRecentUses pictures (next_use() begins one) are never dropped, so the frames of what is on
+  // screen stay however large they are, and a screen left for a moment is not painted again.
+  void set_budget(std::size_t bytes) { budget_ = bytes; }
+  std::size_t budget() const { return budget_; }
+  std::size_t painted_bytes() const { return painted_bytes_; }
+  // A new picture begins (the runtime calls it once a drawing).
+  void next_use() { ++use_; }
+  static constexpr std::size_t kDefaultBudget = 6u << 20;
+  static constexpr std::uint64_t kRecentUses = 30;
 
  private:
   std::uint64_t generation_ = 0;
@@ -59,7 +73,16 @@ class SpriteBank {
   std::vector<MaskBox> masks_;
   std::vector<int> frames_;
   std::unordered_map<std::string, SpriteId> by_name_;
-  mutable std::vector<std::vector<std::unique_ptr<Canvas>>> cache_;
+  struct Painted {
+    std::unique_ptr<Canvas> canvas;
+    std::uint64_t used = 0;  // the use it was last asked for in
+  };
+  void make_room() const;
+
+  mutable std::vector<std::vector<Painted>> cache_;
+  mutable std::size_t painted_bytes_ = 0;
+  std::size_t budget_ = kDefaultBudget;
+  std::uint64_t use_ = 1;
 };
 
 }  // namespace rt

@@ -187,7 +187,9 @@ const Canvas& rendered(Font& f, const std::string& line) {
   auto it = f.rendered.find(line);
   if (it != f.rendered.end()) return *it->second;
   if (f.rendered.size() >= kMaxStringsPerFont) f.rendered.clear();
-  return *f.rendered.emplace(line, render_line(f, line)).first->second;
+  auto picture = render_line(f, line);
+  picture->seal();
+  return *f.rendered.emplace(line, std::move(picture)).first->second;
 }
 
 int line_width(Font& f, const std::string& line) {

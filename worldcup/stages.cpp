@@ -11,6 +11,7 @@
 #include "core/slots.h"
 #include "core/team_list.h"
 #include "core/handles.h"
+#include "core/match_set_up.h"
 #include "worldcup/layout.h"
 #include "worldcup/parts.h"
 #include "worldcup/tables.h"
@@ -139,6 +140,7 @@ void stage_press(rt::Runtime& rt, const Handles& id) {
                              id.wc_ser, id.wc_sel})
     rt.destroy_all(control);
   if (!judge_stage(rt, id)) return;
+  open_next_match_set_up(rt);
   place_sides(rt);
 }
 
