@@ -10,7 +10,7 @@
 
 #include "delivery/layout.h"
 #include "state/routines.h"
-#include "state/test_support.h"
+#include "testing/headless_game.h"
 
 namespace game::testing {
 

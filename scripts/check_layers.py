@@ -39,18 +39,14 @@ SOURCE_ENDINGS = (".cpp", ".h", ".hpp", ".cc")
 # empties some of it.
 KNOWN = {
     "batting/batsman.cpp -> state/routines.h",
-    "batting/batting_install.cpp -> state/game.h",
     "batting/fielding.cpp -> state/routines.h",
     "batting/running.cpp -> state/routines.h",
     "delivery/bowling.cpp -> state/routines.h",
     "delivery/ending_routines.cpp -> state/routines.h",
     "delivery/endings.cpp -> state/routines.h",
     "delivery/flight.cpp -> state/routines.h",
-    "delivery/install.cpp -> state/game.h",
     "state/takeover.cpp -> delivery/routines.h",
     "state/team_kit.cpp -> delivery/routines.h",
-    "teams/teams_install.cpp -> state/game.h",
-    "worldcup/install.cpp -> state/game.h",
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

@@ -2,7 +2,7 @@
 // match end, and a single-batsman match up to the user's own batsman coming in.
 #include <gtest/gtest.h>
 
-#include "state/match_test_support.h"
+#include "testing/match_steps.h"
 
 namespace game::testing {
 namespace {

@@ -10,8 +10,9 @@
 
 #include "core/counters_visit.h"
 #include "state/match_parts.h"
-#include "state/match_test_support.h"
-#include "worldcup/worldcup_test_support.h"
+#include "testing/match_steps.h"
+#include "testing/scripted_batsman.h"
+#include "worldcup/test_fixture.h"
 
 namespace game::testing {
 namespace {
@@ -198,6 +199,17 @@ TEST(MatchStart, RemovesTheDrawListMarkers) {
   press_on_screen(g, 1, "lets_play2");
   EXPECT_EQ(g.count("pos_user"), 0);
   EXPECT_EQ(g.count("pos_opp"), 0);
+}
+
+// The scripted set-up gives up, and so fails its test, when an overs press changes nothing: an arrow
+// that is hidden takes no press, and the arrows hold at the ends (no 3-over match exists).
+TEST(StartTeamMatch, GivesUpWhenAnOversPressChangesNothing) {
+  struct Case { const char* hidden; int overs; };
+  for (const Case& k : {Case{"", 3}, Case{"ovrsel_l", 5}, Case{"ovrsel_r", 20}}) {
+    GameUnderTest g;
+    if (*k.hidden != '\0') g.rt().for_each(g.type(k.hidden), [](rt::Instance& arrow) { arrow.visible = false; });
+    EXPECT_FALSE(start_team_match(g, k.overs, 1)) << k.hidden << " " << k.overs;
+  }
 }
 
 // ---- the set-up controls during a match ----

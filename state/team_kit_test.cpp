@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "state/match_test_support.h"
+#include "testing/match_steps.h"
 
 namespace game::testing {
 namespace {

@@ -14,7 +14,6 @@
 #include "core/match_set_up.h"
 #include "worldcup/layout.h"
 #include "worldcup/parts.h"
-#include "worldcup/routines.h"
 #include "worldcup/tables.h"
 
 namespace game {
