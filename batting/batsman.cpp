@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/handles.h"
+#include "core/kit.h"
 #include "batting/batting_layout.h"
 #include "batting/batting_parts.h"
 #include "batting/routines.h"
 #include "batting/shot_table.h"
 #include "core/counters.h"
-#include "state/routines.h"
 
 namespace game {
 namespace {
@@ -24,7 +24,7 @@ constexpr int kReadyPoseDelay = 6;   // frames from the end of the swing to the 
 enum Timer { kZonesIdle = 0, kSwingRising = 1, kSwingFalling = 2, kReadyPose = 3 };
 
 void dress_batsman(rt::Runtime& rt, const Handles& ids, const Pose& pose) {
-  apply_team_kit(rt, ids.batsman, std::string(pose.sprite), pose.frame, pose.speed);
+  apply_team_kit(rt, ids.batsman, ids.pose_sprite(pose.sprite), pose.frame, pose.speed);
 }
 
 // Every frame: the zones stand beside the batsman (in their fixed order), then the batsman takes his

@@ -8,7 +8,6 @@
 
 #include "batting/batting_layout.h"
 #include "batting/shot_table.h"
-#include "state/routines.h"
 #include "testing/headless_game.h"
 
 namespace game::testing {

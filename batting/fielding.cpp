@@ -2,8 +2,8 @@
 #include <string>
 
 #include "core/handles.h"
+#include "core/kit.h"
 #include "batting/batting_parts.h"
-#include "state/routines.h"
 
 namespace game {
 namespace {
@@ -11,9 +11,9 @@ namespace {
 constexpr double kChaseRisingBall = 6.4;
 constexpr double kChaseGroundBall = 6.9;
 
-const std::string kChasing = "ban_fie_run";
-const std::string kCatching = "ban_catch";
-const std::string kPickingUp = "ban_fie1";
+constexpr FigurePose kChasing = FigurePose::FielderRunning;
+constexpr FigurePose kCatching = FigurePose::FielderCatch;
+constexpr FigurePose kPickingUp = FigurePose::FielderPickUp;
 
 void take_figure_scale(rt::Runtime&, rt::Instance& self) {
   self.image_xscale = self.image_yscale = 0.7;
@@ -34,7 +34,7 @@ void show_every(rt::Runtime& rt, rt::TypeId type, rt::SpriteId sprite) {
 void meets_ball(rt::Runtime& rt, rt::Instance& self, rt::Instance& ball) {
   const Handles& ids = handles(rt);
   if (rt.shows(ball, ids.ball_falling)) {
-    apply_fielder_kit(rt, self, kCatching, 25, 5);
+    apply_fielder_kit(rt, self, handles(rt).pose_sprite(kCatching), 25, 5);
     show_every(rt, ids.lofted_flight, ids.flight_idle);  // tells the ball it was caught
     stop_every(rt, ids.ball);
     self.stop();
@@ -44,7 +44,7 @@ void meets_ball(rt::Runtime& rt, rt::Instance& self, rt::Instance& ball) {
     self.stop();
     stop_every(rt, ids.fielder);
     stop_every(rt, ids.ball);
-    apply_fielder_kit(rt, self, kPickingUp, 30, 1.5);
+    apply_fielder_kit(rt, self, handles(rt).pose_sprite(kPickingUp), 30, 1.5);
     show_every(rt, ids.ball, ids.blank);
   }
   if (rt.shows(ball, ids.ball_on_ground)) {
@@ -58,7 +58,7 @@ void meets_ball(rt::Runtime& rt, rt::Instance& self, rt::Instance& ball) {
 // every frame while the ball rises or rolls; while it falls he keeps his last heading.
 void chases(rt::Runtime& rt, rt::Instance& self, rt::Instance&) {
   const Handles& ids = handles(rt);
-  if (rt.shows(self, ids.pose_sprite(FigurePose::FielderReady))) apply_fielder_kit(rt, self, kChasing, 22, 0.5);
+  if (rt.shows(self, ids.pose_sprite(FigurePose::FielderReady))) apply_fielder_kit(rt, self, handles(rt).pose_sprite(kChasing), 22, 0.5);
   if (rt.count(ids.ball) != 1) return;
   rt::Instance& ball = *rt.first(ids.ball);
   if (rt.shows(ball, ids.ball_rising)) self.move_toward(ball.x, ball.y, kChaseRisingBall);

@@ -3,28 +3,28 @@
 #include <string>
 
 #include "core/handles.h"
+#include "core/kit.h"
 #include "batting/batting_layout.h"
 #include "batting/batting_parts.h"
 #include "batting/routines.h"
 #include "core/counters.h"
-#include "state/routines.h"
 
 namespace game {
 namespace {
 
 namespace L = batting_layout;
 
-const std::string kBatsmanRunning = "ban_run1";
-const std::string kBatsmanStanding = "ban_run1_st";
-const std::string kPartnerRunning = "ban_run2";
-const std::string kPartnerStanding = "ban_run2_st";
+constexpr FigurePose kBatsmanRunning = FigurePose::BatsmanRunning;
+constexpr FigurePose kBatsmanStanding = FigurePose::BatsmanStanding;
+constexpr FigurePose kPartnerRunning = FigurePose::NonStrikerRunning;
+constexpr FigurePose kPartnerStanding = FigurePose::NonStriker;
 
 // The runner met its stop: one run is complete and both batsmen stand at their own ends again.
 void run_complete(rt::Runtime& rt, rt::Instance& runner, rt::Instance&) {
   const Handles& ids = handles(rt);
   runner.jump_to_start();
-  apply_team_kit(rt, ids.batsman, kBatsmanStanding, 0, 1);
-  apply_team_kit(rt, ids.non_striker, kPartnerStanding, 0, 1);
+  apply_team_kit(rt, ids.batsman, ids.pose_sprite(kBatsmanStanding), 0, 1);
+  apply_team_kit(rt, ids.non_striker, ids.pose_sprite(kPartnerStanding), 0, 1);
   runner.hspeed = 0;
   counters(rt).run_score += 1;
 }
@@ -56,8 +56,8 @@ void start_run(rt::Runtime& rt) {
   // The wide zones are disarmed by the hit: only a ball that has been hit can be run on.
   if (!rt.any_shows(ids.wide, ids.blank)) return;
   rt.for_each(ids.batsman, [&](rt::Instance& b) { b.show(ids.pose_sprite(FigurePose::BatsmanRunning), 20, 0.5); });
-  apply_team_kit(rt, ids.batsman, kBatsmanRunning, 20, 0.5);
-  apply_team_kit(rt, ids.non_striker, kPartnerRunning, 22, 0.5);
+  apply_team_kit(rt, ids.batsman, ids.pose_sprite(kBatsmanRunning), 20, 0.5);
+  apply_team_kit(rt, ids.non_striker, ids.pose_sprite(kPartnerRunning), 22, 0.5);
   rt.for_each(ids.runner, [](rt::Instance& r) { r.hspeed = L::kRunSpeed; });
   rt.for_each(ids.non_striker, [](rt::Instance& n) { n.x = L::kNonStrikerRunX; });
   rt.for_each(ids.batsman, [](rt::Instance& b) { b.x = L::kBatsmanRunX; });

@@ -2,6 +2,7 @@
 // keep it on the pitch, the pitch of the ball with its turn, and the ball counted to the striker.
 // Also the space key's pace, the yorker band that lines the keeper up, and the batting crease.
 #include "delivery/delivery_parts.h"
+#include "core/squad.h"
 #include "core/handles.h"
 #include "delivery/layout.h"
 #include "delivery/routines.h"
@@ -11,7 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr double kCardX = 1300, kCardTop = 195, kCardStep = 25;
 
 // Every frame: the spread runs 1, 2, ..., 40, 0, 1, ... between frames.
 void step_spread(rt::Runtime& rt, rt::Instance&) {
@@ -44,14 +44,6 @@ void pitch_ball(rt::Runtime& rt, rt::Instance& marker, rt::Instance&) {
 void take_look(rt::Instance& marker, rt::SpriteId look) { marker.show(look, 0, 1); }
 
 }  // namespace
-
-std::optional<int> find_striker_row(rt::Runtime& rt) {
-  const Handles& id = handles(rt);
-  for (int k = 1; k <= 11; ++k) {
-    if (rt.instance_at(id.strike, kCardX, kCardTop + kCardStep * (k - 1)) != nullptr) return k;
-  }
-  return std::nullopt;
-}
 
 void count_striker_ball(rt::Runtime& rt, int n) {
   Counters& c = counters(rt);

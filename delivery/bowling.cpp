@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "delivery/delivery_parts.h"
+#include "core/innings.h"
+#include "core/kit.h"
+#include "core/next_ball.h"
 #include "core/handles.h"
 #include "delivery/layout.h"
 #include "delivery/routines.h"
 #include "core/counters.h"
-#include "state/routines.h"
 
 namespace game {
 
@@ -94,7 +96,7 @@ void release(rt::Runtime& rt, rt::Instance& bowler, rt::Instance&) {
   if (rt.none(id.butt_run)) rt.create(id.butt_run, L::kStripButtonX, L::kStripButtonY);
   if (rt.none(id.all_and_dir)) rt.create(id.all_and_dir, L::kViewX, L::kViewY);
   bowler.stop();
-  apply_team_kit(rt, id.bowler, "ban_bow_rd", 0, 1);
+  apply_team_kit(rt, id.bowler, id.pose_sprite(FigurePose::BowlerReady), 0, 1);
   if (!rt.none(id.ball)) return;
 
   if (flag_present(rt, id.computer_bowls)) {
@@ -144,8 +146,8 @@ void draw_slider(rt::Runtime& rt, rt::Instance& self) {
 void start_delivery(rt::Runtime& rt) {
   const Handles& id = handles(rt);
   rt.destroy_all(id.lofted_flag);
-  apply_team_kit(rt, id.bowler, "ban_bow", 71, 2.3);
-  apply_team_kit(rt, id.batsman, "ban_rd", 26, 0.8);
+  apply_team_kit(rt, id.bowler, id.pose_sprite(FigurePose::Bowling), 71, 2.3);
+  apply_team_kit(rt, id.batsman, id.pose_sprite(FigurePose::BatsmanWaiting), 26, 0.8);
   rt.for_each(id.ball, [](rt::Instance& b) { b.visible = true; });
   rt.for_each(id.lofted_flight, [&](rt::Instance& p) { p.show(id.flight_idle, 0, 1); });
   Stage stage = Stage::None;

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "delivery/layout.h"
-#include "state/routines.h"
+#include "core/screens.h"
 #include "testing/headless_game.h"
 
 namespace game::testing {

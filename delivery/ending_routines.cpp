@@ -4,11 +4,14 @@
 #include <algorithm>
 
 #include "delivery/delivery_parts.h"
+#include "core/innings.h"
+#include "core/kit.h"
+#include "core/screens.h"
+#include "core/squad.h"
 #include "core/handles.h"
 #include "delivery/endings_layout.h"
 #include "delivery/routines.h"
 #include "core/counters.h"
-#include "state/routines.h"
 
 namespace game {
 
@@ -28,11 +31,6 @@ void hold_bowler(rt::Runtime& rt) {
     b.stop();
     b.jump_to(L::kBowlerHoldX, L::kBowlerHoldY);
   });
-}
-
-// Another button at the same place is no fault: the play press may add one to the ending's.
-void offer_next_ball(rt::Runtime& rt) {
-  rt.create(handles(rt).next_ball_button, L::kFieldCornerX, L::kFieldCornerY);
 }
 
 void credit_striker_runs(rt::Runtime& rt, int n) {
@@ -142,4 +140,17 @@ void reset_field(rt::Runtime& rt, rt::Instance* ending_ball, RunnerReset runner)
 
 void pause_500ms(rt::Runtime& rt) { rt.pause(L::kPauseMs); }
 
+namespace delivery_parts {
+
+void dress_batsman_ready(rt::Runtime& rt) {
+  const Handles& id = handles(rt);
+  apply_team_kit(rt, id.batsman, id.pose_sprite(FigurePose::BatsmanReady), 0, 1);
+}
+
+void dress_fielders_ready(rt::Runtime& rt) {
+  const Handles& id = handles(rt);
+  apply_team_kit(rt, id.fielder, id.pose_sprite(FigurePose::FielderReady), 0, 1);
+}
+
+}  // namespace delivery_parts
 }  // namespace game

@@ -2,14 +2,16 @@
 // (and a run out) at the bowler's stumps, and bowled at the batsman's stumps. Each runs in the
 // ball's contact handler and ends the delivery in that frame.
 #include "delivery/endings.h"
+#include "core/kit.h"
+#include "core/next_ball.h"
 
 #include <cmath>
 
 #include "core/handles.h"
+#include "delivery/delivery_parts.h"
 #include "delivery/endings_layout.h"
 #include "delivery/routines.h"
 #include "core/counters.h"
-#include "state/routines.h"
 
 namespace game {
 
@@ -22,14 +24,6 @@ void bowling_crease_back(rt::Runtime& rt) {
   rt.for_each(id.line2, [&id](rt::Instance& l) { l.show(id.bowling_crease, 0, 1); });
 }
 
-void dress_batsman_ready(rt::Runtime& rt) {
-  apply_team_kit(rt, handles(rt).batsman, handles(rt).pose_sprite(FigurePose::BatsmanReady), 0, 1);
-}
-
-void dress_fielders_ready(rt::Runtime& rt) {
-  apply_team_kit(rt, handles(rt).fielder, handles(rt).pose_sprite(FigurePose::FielderReady), 0, 1);
-}
-
 // The ball passed the bat into a wide zone: one run to the side, and the ball is bowled again.
 void wide_ending(rt::Runtime& rt, rt::Instance& ball, rt::Instance&) {
   const Handles& id = handles(rt);
@@ -37,7 +31,7 @@ void wide_ending(rt::Runtime& rt, rt::Instance& ball, rt::Instance&) {
   offer_next_ball(rt);
   bowling_crease_back(rt);
   end_ball_flight(rt);
-  dress_batsman_ready(rt);
+  delivery_parts::dress_batsman_ready(rt);
   rt.destroy_all(id.flare1);
   rt.destroy_all(id.perfect_loft);
   rt.destroy_all(id.shot_attempted);
@@ -53,7 +47,7 @@ void boundary_ending(rt::Runtime& rt, rt::Instance& ball, rt::Instance&) {
   return_bowler(rt);
   offer_next_ball(rt);
   bowling_crease_back(rt);
-  dress_fielders_ready(rt);
+  delivery_parts::dress_fielders_ready(rt);
   rt.destroy_all(id.flare1);
   rt.destroy_all(id.perfect_loft);
   rt.sound().play("sound2");
@@ -63,7 +57,7 @@ void boundary_ending(rt::Runtime& rt, rt::Instance& ball, rt::Instance&) {
   const bool in_the_air = ball.sprite == id.ball_falling || ball.sprite == id.ball_rising;
   const bool on_the_ground = ball.sprite == id.ball_on_ground;
   if (in_the_air || on_the_ground) {
-    dress_batsman_ready(rt);
+    delivery_parts::dress_batsman_ready(rt);
     credit_striker_runs(rt, in_the_air ? 6 : 4);
     if (in_the_air) {
       // The flight picture ends where the ball came down.
@@ -106,10 +100,10 @@ void stumps_runs_ending(rt::Runtime& rt, rt::Instance& ball, rt::Instance&) {
   offer_next_ball(rt);
   bowling_crease_back(rt);
   apply_team_kit(rt, id.bowler, handles(rt).pose_sprite(FigurePose::BowlerReady), 0, 1);
-  dress_fielders_ready(rt);
+  delivery_parts::dress_fielders_ready(rt);
   rt.destroy_all(id.flare1);
 
-  dress_batsman_ready(rt);
+  delivery_parts::dress_batsman_ready(rt);
   rt.destroy_all(id.shot_attempted);
   credit_striker_runs(rt, static_cast<int>(c.run_score));
   if (strike_changes(c.ball_score, c.run_score)) change_strike(rt);
@@ -127,7 +121,7 @@ void bowled_ending(rt::Runtime& rt, rt::Instance& ball, rt::Instance&) {
   return_bowler(rt);
   offer_next_ball(rt);
   bowling_crease_back(rt);
-  dress_fielders_ready(rt);
+  delivery_parts::dress_fielders_ready(rt);
   end_ball_flight(rt);
   rt.destroy_all(id.flare1);
   rt.destroy_all(id.perfect_loft);

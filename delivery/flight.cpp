@@ -8,7 +8,6 @@
 #include "delivery/layout.h"
 #include "delivery/routines.h"
 #include "core/counters.h"
-#include "state/routines.h"
 
 namespace game {
 
@@ -30,10 +29,6 @@ void follow_with_field_view(rt::Runtime& rt, const rt::Instance& ball) {
   rt::Camera& view = rt.camera("field_view");
   view.follow_id = ball.id;
   view.follow_type = rt::kNoType;
-}
-
-void dress_fielders_ready(rt::Runtime& rt) {
-  apply_team_kit(rt, handles(rt).fielder, "ban_fie_rd", 0, 1);
 }
 
 // Lofted flight: the ball becomes catchable, and the window closes 10 frames later.
@@ -62,14 +57,14 @@ void caught_ending(rt::Runtime& rt, rt::Instance& ball) {
   rt.destroy_all(id.shot_attempted);
   pause_500ms(rt);
   count_over(rt);
-  dress_fielders_ready(rt);
+  delivery_parts::dress_fielders_ready(rt);
   // A run under way when the ball was caught is dead with the batsman: the runner goes back to
   // rest too, so it cannot complete a run that would be credited on the next ball.
   reset_field(rt, &ball, RunnerReset::BackAndZero);
   rt.sound().play("sound3");
   ball.visible = true;
   rt.for_each(id.lofted_flight, [&](rt::Instance& p) { p.show(id.flight_idle, 0, 1); });
-  apply_team_kit(rt, id.batsman, "ban_pre_rd", 0, 1);
+  delivery_parts::dress_batsman_ready(rt);
   take_wicket(rt);
   counters(rt).run_score = 0;
   rt.destroy(ball);
@@ -79,7 +74,7 @@ void caught_ending(rt::Runtime& rt, rt::Instance& ball) {
 void throw_to_bowler(rt::Runtime& rt, rt::Instance& ball) {
   const Handles& id = handles(rt);
   rt.for_each(id.ball, [&](rt::Instance& b) { b.show(id.ball_on_ground, 0, 1); });
-  dress_fielders_ready(rt);
+  delivery_parts::dress_fielders_ready(rt);
   if (rt::Instance* bowler = rt.first(id.bowler)) ball.move_toward(bowler->x, bowler->y, kRelaySpeed);
 }
 
@@ -96,7 +91,7 @@ void relay(rt::Runtime& rt, rt::Instance& ball, rt::Instance&) {
   const Handles& id = handles(rt);
   hold_bowler(rt);
   rt.destroy_all(id.flare1);
-  dress_fielders_ready(rt);
+  delivery_parts::dress_fielders_ready(rt);
   if (ball.sprite == id.ball_on_ground) ball.move_toward(L::kStump2X, L::kStump2Y, kRelaySpeed);
 }
 

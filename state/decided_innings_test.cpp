@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "core/next_ball.h"
 #include "delivery/routines.h"
 #include "core/counters_visit.h"
 #include "testing/match_steps.h"
