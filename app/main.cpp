@@ -9,7 +9,7 @@
 
 #include "platform/runtime.h"
 #include "platform/window.h"
-#include "state/game.h"
+#include "game/install.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "state/habit_batsman.h"
+#include "testing/habit_batsman.h"
 
 int main(int argc, char** argv) {
   using namespace game::testing;

@@ -2,13 +2,13 @@
 // cycle that the hit reads, his sideways steps and the loft key.
 #include <string>
 
-#include "batting/batting_ids.h"
+#include "core/handles.h"
+#include "core/kit.h"
 #include "batting/batting_layout.h"
 #include "batting/batting_parts.h"
 #include "batting/routines.h"
 #include "batting/shot_table.h"
 #include "core/counters.h"
-#include "state/routines.h"
 
 namespace game {
 namespace {
@@ -23,14 +23,14 @@ constexpr int kReadyPoseDelay = 6;   // frames from the end of the swing to the 
 
 enum Timer { kZonesIdle = 0, kSwingRising = 1, kSwingFalling = 2, kReadyPose = 3 };
 
-void dress_batsman(rt::Runtime& rt, const BattingIds& ids, const Pose& pose) {
-  apply_team_kit(rt, ids.batsman, std::string(pose.sprite), pose.frame, pose.speed);
+void dress_batsman(rt::Runtime& rt, const Handles& ids, const Pose& pose) {
+  apply_team_kit(rt, ids.batsman, ids.pose_sprite(pose.sprite), pose.frame, pose.speed);
 }
 
 // Every frame: the zones stand beside the batsman (in their fixed order), then the batsman takes his
 // y from the runner, so he runs down the pitch as the runner moves right.
 void place_zones_and_follow_runner(rt::Runtime& rt, rt::Instance& self) {
-  const BattingIds& ids = batting_ids(rt);
+  const Handles& ids = handles(rt);
   for (Shot s : kZonePlacementOrder) {
     const ShotInfo& info = shot_info(s);
     rt.for_each(ids.zone[static_cast<std::size_t>(s)],
@@ -66,42 +66,42 @@ void swing_falling(rt::Runtime& rt, rt::Instance& self) {
 }
 
 void zones_idle(rt::Runtime& rt) {
-  const BattingIds& ids = batting_ids(rt);
-  for (rt::TypeId z : ids.zone) rt.for_each(z, [&](rt::Instance& i) { i.show(ids.sprite20, 0, 1); });
+  const Handles& ids = handles(rt);
+  for (rt::TypeId z : ids.zone) rt.for_each(z, [&](rt::Instance& i) { i.show(ids.blank, 0, 1); });
 }
 
 void step_sideways(rt::Runtime& rt, rt::Key key, double dx) {
-  rt.on_key_held(batting_ids(rt).batsman, key, [dx](rt::Runtime&, rt::Instance& self) { self.x += dx; });
+  rt.on_key_held(handles(rt).batsman, key, [dx](rt::Runtime&, rt::Instance& self) { self.x += dx; });
 }
 
 }  // namespace
 
 void play_shot(rt::Runtime& rt, rt::Instance& batsman, Shot shot) {
-  const BattingIds& ids = batting_ids(rt);
+  const Handles& ids = handles(rt);
   Counters& c = counters(rt);
   const auto index = static_cast<std::size_t>(shot);
   // One swing per delivery: the lock of the first request stands until the delivery ends, and a
   // swing under way is never restarted.
-  if (rt.none(ids.object33) && c.bat_health == kReadyPower) {
+  if (rt.none(ids.shot_attempted) && c.bat_health == kReadyPower) {
     batsman.timers[kSwingRising] = 1;
     if (c.plrstl_score == 1 || c.plrstl_score == 2) {
       const bool left_handed = c.plrstl_score == 2;
-      dress_batsman(rt, ids, pose_of(shot_pose(shot, left_handed), rt.count(ids.object77) == 1));
+      dress_batsman(rt, ids, pose_of(shot_pose(shot, left_handed), rt.count(ids.short_ball_flag) == 1));
     }
     rt.for_each(ids.zone[index], [&](rt::Instance& z) {
       z.image_xscale = c.plrbat_score / 10;
       z.image_yscale = 1;
       z.image_angle = 0;
-      z.show(ids.sprite22, 0, 1);
+      z.show(ids.zone_armed, 0, 1);
     });
     batsman.timers[kZonesIdle] = kArmedFrames;
   }
-  rt.create(ids.object33, L::kShotLock.x, L::kShotLock.y);
+  rt.create(ids.shot_attempted, L::kShotLock.x, L::kShotLock.y);
   rt.destroy_all(ids.overlay[index]);
 }
 
 void attach_batsman_handlers(rt::Runtime& rt) {
-  const BattingIds& ids = batting_ids(rt);
+  const Handles& ids = handles(rt);
   const rt::TypeId batsman = ids.batsman;
 
   rt.on_step(batsman, place_zones_and_follow_runner);
@@ -114,7 +114,7 @@ void attach_batsman_handlers(rt::Runtime& rt) {
   rt.on_timer(batsman, kSwingRising, swing_rising);
   rt.on_timer(batsman, kSwingFalling, swing_falling);
   rt.on_timer(batsman, kReadyPose,
-              [](rt::Runtime& r, rt::Instance&) { dress_batsman(r, batting_ids(r), kReadyStance); });
+              [](rt::Runtime& r, rt::Instance&) { dress_batsman(r, handles(r), kReadyStance); });
 
   // Each step key acts on its own, so two held together add up or cancel out.
   step_sideways(rt, rt::Key::W, -1);
@@ -126,16 +126,16 @@ void attach_batsman_handlers(rt::Runtime& rt) {
   rt.on_key_held(batsman, rt::Key::A, [](rt::Runtime& r, rt::Instance&) {
     rt::Camera& menu = r.camera("menu_view");
     menu.follow_id = 0;
-    menu.follow_type = batting_ids(r).cam_target;
+    menu.follow_type = handles(r).cam_target;
   });
 
   // The loft key: held lofts, released clears every loft flag, also one the loft button made.
   rt.on_key_pressed(batsman, rt::Key::Num0, [](rt::Runtime& r, rt::Instance&) {
-    const BattingIds& b = batting_ids(r);
-    if (r.none(b.object32)) r.create(b.object32, L::kLoftFlagByKey.x, L::kLoftFlagByKey.y);
+    const Handles& b = handles(r);
+    if (r.none(b.lofted_flag)) r.create(b.lofted_flag, L::kLoftFlagByKey.x, L::kLoftFlagByKey.y);
   });
   rt.on_key_released(batsman, rt::Key::Num0,
-                     [](rt::Runtime& r, rt::Instance&) { r.destroy_all(batting_ids(r).object32); });
+                     [](rt::Runtime& r, rt::Instance&) { r.destroy_all(handles(r).lofted_flag); });
 }
 
 }  // namespace game

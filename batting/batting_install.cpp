@@ -1,10 +1,10 @@
 // The batting folder's install steps: its sprites, its object types, its handlers and its placed
 // instances.
-#include "batting/batting_ids.h"
+#include "core/handles.h"
 #include "batting/batting_layout.h"
 #include "batting/batting_parts.h"
 #include "batting/shot_table.h"
-#include "state/game.h"
+#include "batting/install.h"
 
 namespace game {
 namespace {
@@ -21,7 +21,7 @@ constexpr int kButtonDepth = -6;
 
 // Places the runner's own stop so that the runner, from its rest x, first touches it after exactly
 // one run's length.
-void place_run_stop(rt::Runtime& rt, const BattingIds& ids, const rt::Instance& runner) {
+void place_run_stop(rt::Runtime& rt, const Handles& ids, const rt::Instance& runner) {
   rt::Instance& stop = rt.create(ids.stop_right, runner.x + L::kRunLength + 20, L::kRunnerRowY);
   const auto stop_box = rt.mask_rect(stop);
   const auto runner_box = rt.mask_rect(runner);
@@ -56,7 +56,6 @@ void register_batting_types(rt::Runtime& rt) {
 }
 
 void attach_batting_handlers(rt::Runtime& rt) {
-  bind_batting_ids(rt);
   attach_batsman_handlers(rt);
   attach_tap_pad_handlers(rt);
   attach_running_handlers(rt);
@@ -64,7 +63,7 @@ void attach_batting_handlers(rt::Runtime& rt) {
 }
 
 void place_batting_instances(rt::Runtime& rt) {
-  const BattingIds& ids = batting_ids(rt);
+  const Handles& ids = handles(rt);
   // One zone of each direction; the batsman puts them beside himself in the first frame.
   for (std::size_t i = 0; i < kShots.size(); ++i)
     rt.create(ids.zone[i], L::kBatsmanRest.x + kShots[i].dx, L::kBatsmanRest.y + kShots[i].dy);

@@ -8,8 +8,7 @@
 
 #include "batting/batting_layout.h"
 #include "batting/shot_table.h"
-#include "state/routines.h"
-#include "state/test_support.h"
+#include "testing/headless_game.h"
 
 namespace game::testing {
 

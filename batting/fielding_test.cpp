@@ -5,6 +5,7 @@
 #include <string>
 
 #include "batting/batting_test_support.h"
+#include "core/screens.h"
 
 namespace game::testing {
 namespace {

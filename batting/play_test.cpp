@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "batting/batting_test_support.h"
+#include "core/next_ball.h"
+#include "core/screens.h"
 #include "delivery/routines.h"
 
 namespace game::testing {

@@ -2,40 +2,40 @@
 // Run button and key that start a run, the non-striker who runs with the striker.
 #include <string>
 
-#include "batting/batting_ids.h"
+#include "core/handles.h"
+#include "core/kit.h"
 #include "batting/batting_layout.h"
 #include "batting/batting_parts.h"
 #include "batting/routines.h"
 #include "core/counters.h"
-#include "state/routines.h"
 
 namespace game {
 namespace {
 
 namespace L = batting_layout;
 
-const std::string kBatsmanRunning = "ban_run1";
-const std::string kBatsmanStanding = "ban_run1_st";
-const std::string kPartnerRunning = "ban_run2";
-const std::string kPartnerStanding = "ban_run2_st";
+constexpr FigurePose kBatsmanRunning = FigurePose::BatsmanRunning;
+constexpr FigurePose kBatsmanStanding = FigurePose::BatsmanStanding;
+constexpr FigurePose kPartnerRunning = FigurePose::NonStrikerRunning;
+constexpr FigurePose kPartnerStanding = FigurePose::NonStriker;
 
 // The runner met its stop: one run is complete and both batsmen stand at their own ends again.
 void run_complete(rt::Runtime& rt, rt::Instance& runner, rt::Instance&) {
-  const BattingIds& ids = batting_ids(rt);
+  const Handles& ids = handles(rt);
   runner.jump_to_start();
-  apply_team_kit(rt, ids.batsman, kBatsmanStanding, 0, 1);
-  apply_team_kit(rt, ids.non_striker, kPartnerStanding, 0, 1);
+  apply_team_kit(rt, ids.batsman, ids.pose_sprite(kBatsmanStanding), 0, 1);
+  apply_team_kit(rt, ids.non_striker, ids.pose_sprite(kPartnerStanding), 0, 1);
   runner.hspeed = 0;
   counters(rt).run_score += 1;
 }
 
 // The Run button shows whether a run is under way.
 void run_button_face(rt::Runtime& rt, rt::Instance& self) {
-  const BattingIds& ids = batting_ids(rt);
+  const Handles& ids = handles(rt);
   rt::Instance* runner = rt.first(ids.runner);
   if (runner == nullptr) return;
-  if (runner->hspeed == L::kRunSpeed) self.show(ids.rundub, 0, 1);
-  if (runner->hspeed == 0) self.show(ids.sprite485, 0, 1);
+  if (runner->hspeed == L::kRunSpeed) self.show(ids.run_button_running, 0, 1);
+  if (runner->hspeed == 0) self.show(ids.run_button_idle, 0, 1);
 }
 
 void non_striker_created(rt::Runtime&, rt::Instance& self) {
@@ -45,26 +45,26 @@ void non_striker_created(rt::Runtime&, rt::Instance& self) {
 
 // The partner runs up the pitch as the runner moves right: d pixels run put him d above his rest y.
 void non_striker_follows_runner(rt::Runtime& rt, rt::Instance& self) {
-  if (rt::Instance* runner = rt.first(batting_ids(rt).runner))
+  if (rt::Instance* runner = rt.first(handles(rt).runner))
     self.y = L::kNonStrikerRestY + (L::kRunnerRestX - runner->x);
 }
 
 }  // namespace
 
 void start_run(rt::Runtime& rt) {
-  const BattingIds& ids = batting_ids(rt);
+  const Handles& ids = handles(rt);
   // The wide zones are disarmed by the hit: only a ball that has been hit can be run on.
-  if (!rt.any_shows(ids.wide, ids.sprite20)) return;
-  rt.for_each(ids.batsman, [&](rt::Instance& b) { b.show(ids.ban_run1, 20, 0.5); });
-  apply_team_kit(rt, ids.batsman, kBatsmanRunning, 20, 0.5);
-  apply_team_kit(rt, ids.non_striker, kPartnerRunning, 22, 0.5);
+  if (!rt.any_shows(ids.wide, ids.blank)) return;
+  rt.for_each(ids.batsman, [&](rt::Instance& b) { b.show(ids.pose_sprite(FigurePose::BatsmanRunning), 20, 0.5); });
+  apply_team_kit(rt, ids.batsman, ids.pose_sprite(kBatsmanRunning), 20, 0.5);
+  apply_team_kit(rt, ids.non_striker, ids.pose_sprite(kPartnerRunning), 22, 0.5);
   rt.for_each(ids.runner, [](rt::Instance& r) { r.hspeed = L::kRunSpeed; });
   rt.for_each(ids.non_striker, [](rt::Instance& n) { n.x = L::kNonStrikerRunX; });
   rt.for_each(ids.batsman, [](rt::Instance& b) { b.x = L::kBatsmanRunX; });
 }
 
 void attach_running_handlers(rt::Runtime& rt) {
-  const BattingIds& ids = batting_ids(rt);
+  const Handles& ids = handles(rt);
   rt.on_key_pressed(ids.runner, rt::Key::NumPlus, [](rt::Runtime& r, rt::Instance&) { start_run(r); });
   rt.on_contact(ids.runner, ids.stop_right, run_complete);
   rt.on_pressed(ids.butt_run, [](rt::Runtime& r, rt::Instance&) { start_run(r); });

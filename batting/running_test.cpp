@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "batting/batting_test_support.h"
+#include "core/screens.h"
 
 namespace game::testing {
 namespace {

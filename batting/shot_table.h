@@ -7,22 +7,23 @@
 #include <optional>
 
 #include "batting/routines.h"
+#include "core/handles.h"
 
 namespace game {
 
 // A pose of the batsman: sprite, start frame, animation speed (image frames per game frame).
 struct Pose {
-  const char* sprite;
+  FigurePose sprite;
   double frame;
   double speed;
 };
 
-inline constexpr Pose kStraightDrive{"ban_str", 75, 4.1};
-inline constexpr Pose kOffDrive{"ban_ofd", 102, 5.8};
-inline constexpr Pose kSquareShot{"ban_sqr", 125, 8.9};
-inline constexpr Pose kLegShot{"ban_leg", 75, 3.9};
-inline constexpr Pose kPull{"ban_pl", 77, 4.3};  // the leg-side shot off a short ball
-inline constexpr Pose kReadyStance{"ban_pre_rd", 0, 1};
+inline constexpr Pose kStraightDrive{FigurePose::StraightDrive, 75, 4.1};
+inline constexpr Pose kOffDrive{FigurePose::OffDrive, 102, 5.8};
+inline constexpr Pose kSquareShot{FigurePose::SquareShot, 125, 8.9};
+inline constexpr Pose kLegShot{FigurePose::LegShot, 75, 3.9};
+inline constexpr Pose kPull{FigurePose::Pull, 77, 4.3};  // the leg-side shot off a short ball
+inline constexpr Pose kReadyStance{FigurePose::BatsmanReady, 0, 1};
 
 // Which of the four shot poses a direction is played in; the leg pose turns into the pull while the
 // short-ball flag stands.

@@ -1,6 +1,6 @@
 // The tap pad that turns one tap on the field into a shot direction, its tap point, and the loft
 // button on the match strip.
-#include "batting/batting_ids.h"
+#include "core/handles.h"
 #include "batting/batting_layout.h"
 #include "batting/batting_parts.h"
 #include "batting/shot_table.h"
@@ -25,11 +25,11 @@ bool pointer_scene_position(rt::Runtime& rt, double& x, double& y) {
 // A press on the pad opens the shot: the tap point reads the direction once the every-frame work has
 // worked it out from the point. The pad is spent by the press, so a delivery takes one tap.
 void pad_pressed(rt::Runtime& rt, rt::Instance& self) {
-  const BattingIds& ids = batting_ids(rt);
+  const Handles& ids = handles(rt);
   // A pad left over from a delivery that has ended shares its corner with the next-delivery button.
   // While that button waits, a tap there asks for the next ball, not for a shot: a shot now would
   // leave its lock standing into the next delivery and take that delivery's shot away.
-  if (!rt.none(ids.object183)) return;
+  if (!rt.none(ids.next_ball_button)) return;
   double x = 0, y = 0;
   if (rt.none(ids.and_pointdir) && pointer_scene_position(rt, x, y)) rt.create(ids.and_pointdir, x, y);
   rt.destroy(self);
@@ -40,30 +40,30 @@ void pad_pressed(rt::Runtime& rt, rt::Instance& self) {
 // been asked for (a tap can play none then) and after the delivery's end, under the next-delivery
 // button.
 void pad_drawn(rt::Runtime& rt, rt::Instance& self) {
-  const BattingIds& ids = batting_ids(rt);
-  if (rt.none(ids.object33) && rt.none(ids.object183)) rt.draw_self(self);
+  const Handles& ids = handles(rt);
+  if (rt.none(ids.shot_attempted) && rt.none(ids.next_ball_button)) rt.draw_self(self);
 }
 
 void point_created(rt::Runtime&, rt::Instance& self) { self.timers[0] = 1; }
 
 // One frame after the tap: the sector of the tapped direction asks the batsman for its shot.
 void point_reads_direction(rt::Runtime& rt, rt::Instance& self) {
-  const BattingIds& ids = batting_ids(rt);
+  const Handles& ids = handles(rt);
   if (auto shot = shot_for_direction(counters(rt).dirshot_score))
     rt.create(ids.overlay[static_cast<std::size_t>(*shot)], L::kFieldCorner.x, L::kFieldCorner.y);
   rt.destroy(self);
 }
 
 void loft_pressed(rt::Runtime& rt, rt::Instance& self) {
-  const BattingIds& ids = batting_ids(rt);
-  if (rt.none(ids.object32)) rt.create(ids.object32, L::kLoftFlagByButton.x, L::kLoftFlagByButton.y);
+  const Handles& ids = handles(rt);
+  if (rt.none(ids.lofted_flag)) rt.create(ids.lofted_flag, L::kLoftFlagByButton.x, L::kLoftFlagByButton.y);
   rt.destroy(self);
 }
 
 }  // namespace
 
 void attach_tap_pad_handlers(rt::Runtime& rt) {
-  const BattingIds& ids = batting_ids(rt);
+  const Handles& ids = handles(rt);
   rt.on_pressed(ids.all_and_dir, pad_pressed);
   rt.on_draw(ids.all_and_dir, pad_drawn);
   rt.on_create(ids.and_pointdir, point_created);

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "batting/batting_test_support.h"
+#include "core/next_ball.h"
+#include "core/screens.h"
 #include "delivery/routines.h"
 
 namespace game::testing {

@@ -21,8 +21,8 @@
 
 #include "bench/self_contacts.h"
 #include "platform/canvas.h"
-#include "state/scripted_batsman.h"
-#include "state/test_support.h"
+#include "testing/scripted_batsman.h"
+#include "testing/headless_game.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "state/scripted_batsman.h"
-#include "state/test_support.h"
+#include "testing/scripted_batsman.h"
+#include "testing/headless_game.h"
 
 namespace {
 

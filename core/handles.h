@@ -42,10 +42,10 @@ class HandleLookup {
 
 // The poses a figure wears, each a sprite tinted with its side's colour (the kit).
 enum class FigurePose {
-  BatsmanReady,    // ban_pre_rd
-  BatsmanRunning,  // ban_run1
-  RunnerStanding,  // ban_run1_st
-  NonStriker,      // ban_run2_st
+  BatsmanReady,       // ban_pre_rd
+  BatsmanRunning,     // ban_run1
+  BatsmanStanding,    // ban_run1_st: at the end of a run
+  NonStriker,         // ban_run2_st
   NonStrikerRunning,  // ban_run2
   Keeper,          // ban_wk_st
   BowlerReady,     // ban_bow_rd
@@ -54,11 +54,18 @@ enum class FigurePose {
   FielderRunning,  // ban_fie_run
   FielderPickUp,   // ban_fie1
   FielderCatch,    // ban_catch
+  BatsmanWaiting,  // ban_rd: as the bowler runs up
+  StraightDrive,   // ban_str
+  OffDrive,        // ban_ofd
+  SquareShot,      // ban_sqr
+  LegShot,         // ban_leg
+  Pull,            // ban_pl: the leg-side shot off a short ball
   Count
 };
 inline constexpr std::array<std::string_view, static_cast<std::size_t>(FigurePose::Count)> kPoseSprites{
     "ban_pre_rd", "ban_run1", "ban_run1_st", "ban_run2_st", "ban_run2", "ban_wk_st",
-    "ban_bow_rd", "ban_bow",  "ban_fie_rd",  "ban_fie_run", "ban_fie1", "ban_catch"};
+    "ban_bow_rd", "ban_bow",  "ban_fie_rd",  "ban_fie_run", "ban_fie1", "ban_catch",
+    "ban_rd",     "ban_str",  "ban_ofd",     "ban_sqr",     "ban_leg",  "ban_pl"};
 
 // The seven shot directions' zones and the overlays that arm them, in the tap pad's order.
 inline constexpr int kShotCount = 7;
@@ -113,6 +120,7 @@ struct Handles final : rt::GameData, private HandleLookup {
   rt::TypeId pos_up = type("pos_up");
   rt::TypeId pos_down = type("pos_down");
   rt::TypeId ind_name = type("ind_name");
+  rt::TypeId match_on = type("match_on");  // present while a match is under way
   rt::TypeId but_toss = type("but_toss");
   rt::TypeId but_done = type("but_done");
   rt::TypeId ubat = type("ubat");

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/handles.h"
-#include "state/test_support.h"
+#include "testing/headless_game.h"
 
 namespace game::testing {
 namespace {

@@ -44,20 +44,10 @@ void apply_team_kit(rt::Runtime& rt, rt::TypeId figure, rt::SpriteId sprite, dou
   }
 }
 
-void apply_team_kit(rt::Runtime& rt, rt::TypeId figure, const std::string& pose, double frame,
-                    double speed) {
-  apply_team_kit(rt, figure, rt.sprite(pose), frame, speed);
-}
-
 void apply_fielder_kit(rt::Runtime& rt, rt::Instance& fielder, rt::SpriteId sprite, double frame,
                        double speed) {
   for (int team : teams_on_slot(rt, kComSlot))
     dress(fielder, kTeams[static_cast<std::size_t>(team)], sprite, frame, speed);
-}
-
-void apply_fielder_kit(rt::Runtime& rt, rt::Instance& fielder, const std::string& pose,
-                       double frame, double speed) {
-  apply_fielder_kit(rt, fielder, rt.sprite(pose), frame, speed);
 }
 
 }  // namespace game

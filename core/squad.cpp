@@ -42,6 +42,14 @@ void set_striker_profile_from_card_row(rt::Runtime& rt, int row) {
   }
 }
 
+std::optional<int> find_striker_row(rt::Runtime& rt) {
+  const Handles& id = handles(rt);
+  for (int k = 1; k <= kCardRows; ++k) {
+    if (rt.instance_at(id.strike, kStrikeColumn, kCardTop + kRowStep * (k - 1)) != nullptr) return k;
+  }
+  return std::nullopt;
+}
+
 void lock_squad_plates(rt::Runtime& rt) { set_plate_shape(rt, handles(rt).plate_locked); }
 void unlock_squad_plates(rt::Runtime& rt) { set_plate_shape(rt, handles(rt).plate_unlocked); }
 

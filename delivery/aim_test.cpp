@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "delivery/delivery_test_support.h"
+#include "core/squad.h"
 #include "delivery/routines.h"
 
 namespace game::testing {

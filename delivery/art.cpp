@@ -8,7 +8,7 @@
 #include <string>
 
 #include "delivery/delivery_parts.h"
-#include "delivery/ids.h"
+#include "core/handles.h"
 #include "delivery/layout.h"
 #include "platform/canvas.h"
 
@@ -304,7 +304,7 @@ void add_contact_areas(rt::Runtime& rt) {
 }  // namespace
 
 void draw_outfield(rt::Runtime& rt, rt::Instance&) {
-  const DeliveryIds& id = delivery_ids();
+  const Handles& id = handles(rt);
   for (double y = L::kGrassTop; y < L::kGrassBottom; y += L::kGrassTile)
     for (double x = L::kGrassLeft; x < L::kGrassRight; x += L::kGrassTile) rt.draw_sprite(id.field_grass, 0, x, y);
   rt.draw_sprite(id.field_middle, 0, L::kStump2X - L::kCircleRadius - 4, L::kStump1Y - L::kCircleRadius - 4);

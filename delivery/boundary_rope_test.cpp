@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "delivery/boundary_rope.h"
+#include "core/screens.h"
 #include "delivery/endings_layout.h"
 #include "delivery/endings_test_support.h"
 

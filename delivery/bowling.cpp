@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "delivery/delivery_parts.h"
-#include "delivery/ids.h"
+#include "core/innings.h"
+#include "core/kit.h"
+#include "core/next_ball.h"
+#include "core/handles.h"
 #include "delivery/layout.h"
 #include "delivery/routines.h"
 #include "core/counters.h"
-#include "state/routines.h"
 
 namespace game {
 
@@ -24,11 +26,11 @@ bool near(double v, double target) { return std::abs(v - target) < 1e-9; }
 // user's side is not batting on the field (its innings decided, or his partner on strike).
 void press_next_ball(rt::Runtime& rt, rt::Instance& self) {
   if (!user_bats_on_field(rt)) return;
-  const DeliveryIds& id = delivery_ids();
+  const Handles& id = handles(rt);
   rt.destroy_all(id.butt_run);
   rt.destroy_all(id.all_and_dir);
   if (rt.none(id.butt_loft)) rt.create(id.butt_loft, L::kStripButtonX, L::kStripButtonY);
-  rt.change_type(self, id.object193);
+  rt.change_type(self, id.bowl_request);
 }
 
 enum class Stage { None, Line, Length, Pace };
@@ -36,7 +38,7 @@ enum class Stage { None, Line, Length, Pace };
 // The two-player control: each request advances one stage, told by what is moving. Tests run
 // pace, length, line, so a stage's own changes make the later tests fail.
 Stage advance_two_player_stage(rt::Runtime& rt) {
-  const DeliveryIds& id = delivery_ids();
+  const Handles& id = handles(rt);
   Counters& c = counters(rt);
   Stage done = Stage::None;
 
@@ -74,33 +76,33 @@ Stage advance_two_player_stage(rt::Runtime& rt) {
 // Bowler on the first run-up mark: the computer's aim is shaken in a fresh compass direction
 // every frame of the overlap.
 void shake_aim(rt::Runtime& rt, rt::Instance&, rt::Instance&) {
-  const DeliveryIds& id = delivery_ids();
-  if (!flag_present(rt, id.object46)) return;
+  const Handles& id = handles(rt);
+  if (!flag_present(rt, id.computer_bowls)) return;
   rt.for_each(id.ball_marker, [&](rt::Instance& m) { m.set_motion(10, rt.random_direction8()); });
 }
 
 // Bowler on the second mark: the computer's aim is fixed.
 void fix_aim(rt::Runtime& rt, rt::Instance&, rt::Instance&) {
-  const DeliveryIds& id = delivery_ids();
-  if (!flag_present(rt, id.object46)) return;
+  const Handles& id = handles(rt);
+  if (!flag_present(rt, id.computer_bowls)) return;
   rt.for_each(id.ball_marker, [](rt::Instance& m) { m.stop(); });
 }
 
 // Bowler on the bowling crease, every frame he stands there.
 void release(rt::Runtime& rt, rt::Instance& bowler, rt::Instance&) {
-  const DeliveryIds& id = delivery_ids();
+  const Handles& id = handles(rt);
   Counters& c = counters(rt);
   rt.destroy_all(id.butt_loft);
   if (rt.none(id.butt_run)) rt.create(id.butt_run, L::kStripButtonX, L::kStripButtonY);
   if (rt.none(id.all_and_dir)) rt.create(id.all_and_dir, L::kViewX, L::kViewY);
   bowler.stop();
-  apply_team_kit(rt, id.bowler, "ban_bow_rd", 0, 1);
+  apply_team_kit(rt, id.bowler, id.pose_sprite(FigurePose::BowlerReady), 0, 1);
   if (!rt.none(id.ball)) return;
 
-  if (flag_present(rt, id.object46)) {
+  if (flag_present(rt, id.computer_bowls)) {
     if (rt::Instance* needle = rt.first(id.ball_speed)) c.bspeed_score = needle->x - 435;
   }
-  rt.for_each(id.fielder_area, [&](rt::Instance& z) { z.show(id.sprite85, 0, 1); });
+  rt.for_each(id.fielder_area, [&](rt::Instance& z) { z.show(id.flight_idle, 0, 1); });
   rt::Instance& ball = rt.create(id.ball, bowler.x, bowler.y - L::kReleaseHeight);
   const std::int64_t ball_id = ball.id;
   rt.create(id.ball_3d, ball.x, ball.y);
@@ -130,31 +132,31 @@ void slider_bounce(rt::Runtime& rt, rt::Instance& self, rt::Instance& post) {
 }
 
 void draw_needle(rt::Runtime& rt, rt::Instance& self) {
-  rt.draw_sprite(delivery_ids().pace_track, 0, self.xstart, self.ystart);
+  rt.draw_sprite(handles(rt).pace_track, 0, self.xstart, self.ystart);
   rt.draw_self(self);
 }
 
 void draw_slider(rt::Runtime& rt, rt::Instance& self) {
-  rt.draw_sprite(delivery_ids().spin_track, 0, self.xstart, self.ystart);
+  rt.draw_sprite(handles(rt).spin_track, 0, self.xstart, self.ystart);
   rt.draw_self(self);
 }
 
 }  // namespace
 
 void start_delivery(rt::Runtime& rt) {
-  const DeliveryIds& id = delivery_ids();
-  rt.destroy_all(id.object32);
-  apply_team_kit(rt, id.bowler, "ban_bow", 71, 2.3);
-  apply_team_kit(rt, id.batsman, "ban_rd", 26, 0.8);
+  const Handles& id = handles(rt);
+  rt.destroy_all(id.lofted_flag);
+  apply_team_kit(rt, id.bowler, id.pose_sprite(FigurePose::Bowling), 71, 2.3);
+  apply_team_kit(rt, id.batsman, id.pose_sprite(FigurePose::BatsmanWaiting), 26, 0.8);
   rt.for_each(id.ball, [](rt::Instance& b) { b.visible = true; });
-  rt.for_each(id.object72, [&](rt::Instance& p) { p.show(id.sprite85, 0, 1); });
+  rt.for_each(id.lofted_flight, [&](rt::Instance& p) { p.show(id.flight_idle, 0, 1); });
   Stage stage = Stage::None;
-  if (flag_present(rt, id.object46)) {
+  if (flag_present(rt, id.computer_bowls)) {
     rt.for_each(id.bowler, [](rt::Instance& b) { b.set_motion(2, 90); });
-  } else if (flag_absent(rt, id.object46)) {
+  } else if (flag_absent(rt, id.computer_bowls)) {
     stage = advance_two_player_stage(rt);
   }
-  rt.destroy_all(id.object193);
+  rt.destroy_all(id.bowl_request);
   // Two players need three requests for one ball (line, length, pace) and the endings offer one
   // button per ball: after the line and the length the next button is offered here, at once.
   if (stage == Stage::Line || stage == Stage::Length) offer_next_ball(rt);
@@ -163,16 +165,16 @@ void start_delivery(rt::Runtime& rt) {
 namespace delivery_parts {
 
 void attach_bowling_handlers(rt::Runtime& rt) {
-  const DeliveryIds& id = delivery_ids();
-  rt.on_pressed(id.object183, press_next_ball);
+  const Handles& id = handles(rt);
+  rt.on_pressed(id.next_ball_button, press_next_ball);
 
-  rt.on_create(id.bowler, [](rt::Runtime&, rt::Instance& self) {
+  rt.on_create(id.bowler, [](rt::Runtime& r, rt::Instance& self) {
     self.image_xscale = 0.7;
     self.image_yscale = 0.7;
-    self.mask = delivery_ids().bowler_mask;
+    self.mask = handles(r).bowler_mask;
   });
-  rt.on_contact(id.bowler, id.object47, shake_aim);
-  rt.on_contact(id.bowler, id.object48, fix_aim);
+  rt.on_contact(id.bowler, id.aim_jump_mark, shake_aim);
+  rt.on_contact(id.bowler, id.aim_stop_mark, fix_aim);
   rt.on_contact(id.bowler, id.line2, release);
 
   rt.on_step(id.ball_speed, needle_step);

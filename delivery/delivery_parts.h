@@ -17,6 +17,10 @@ void place_scene(rt::Runtime& rt);
 // The outfield's draw handler (object26): the grass in tiles, the square and the fielding circle.
 void draw_outfield(rt::Runtime& rt, rt::Instance& self);
 
+// The batsman and the fielders back in their ready poses.
+void dress_batsman_ready(rt::Runtime& rt);
+void dress_fielders_ready(rt::Runtime& rt);
+
 // True when exactly one instance of the flag's type exists (a flag with two or more is neither
 // present nor absent).
 inline bool flag_present(const rt::Runtime& rt, rt::TypeId t) { return rt.count(t) == 1; }

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "delivery/layout.h"
-#include "state/routines.h"
-#include "state/test_support.h"
+#include "core/screens.h"
+#include "testing/headless_game.h"
 
 namespace game::testing {
 

@@ -4,11 +4,14 @@
 #include <algorithm>
 
 #include "delivery/delivery_parts.h"
-#include "delivery/endings_ids.h"
+#include "core/innings.h"
+#include "core/kit.h"
+#include "core/screens.h"
+#include "core/squad.h"
+#include "core/handles.h"
 #include "delivery/endings_layout.h"
 #include "delivery/routines.h"
 #include "core/counters.h"
-#include "state/routines.h"
 
 namespace game {
 
@@ -17,22 +20,17 @@ using delivery_parts::flag_absent;
 using delivery_parts::flag_present;
 
 void return_bowler(rt::Runtime& rt) {
-  rt.for_each(ending_ids().bowler, [](rt::Instance& b) {
+  rt.for_each(handles(rt).bowler, [](rt::Instance& b) {
     b.stop();
     b.jump_to(L::kBowlerStartX, L::kBowlerStartY);
   });
 }
 
 void hold_bowler(rt::Runtime& rt) {
-  rt.for_each(ending_ids().bowler, [](rt::Instance& b) {
+  rt.for_each(handles(rt).bowler, [](rt::Instance& b) {
     b.stop();
     b.jump_to(L::kBowlerHoldX, L::kBowlerHoldY);
   });
-}
-
-// Another button at the same place is no fault: the play press may add one to the ending's.
-void offer_next_ball(rt::Runtime& rt) {
-  rt.create(ending_ids().object183, L::kFieldCornerX, L::kFieldCornerY);
 }
 
 void credit_striker_runs(rt::Runtime& rt, int n) {
@@ -44,22 +42,22 @@ void credit_striker_runs(rt::Runtime& rt, int n) {
 }
 
 void change_strike(rt::Runtime& rt) {
-  const EndingIds& id = ending_ids();
-  if (flag_present(rt, id.object82)) {
+  const Handles& id = handles(rt);
+  if (flag_present(rt, id.team_play)) {
     // The marker goes onto the non-striker's row; the rows swap roles by their own handlers.
     const rt::Instance* partner = rt.first(id.sel_strno);
     if (partner == nullptr) return;
     const double x = partner->x - L::kMarkerToRow, y = partner->y;
     rt.for_each(id.strike, [x, y](rt::Instance& m) { m.jump_to(x, y); });
-  } else if (flag_absent(rt, id.object82)) {
+  } else if (flag_absent(rt, id.team_play)) {
     // The partner takes strike and bats by dice off the field. Without the user's batsman on
     // strike (his side batting on the field before any takeover) there is nobody to hand over
     // from, and the user keeps the strike.
-    const rt::Instance* user = rt.first(id.object55);
+    const rt::Instance* user = rt.first(id.user_on_strike);
     if (user == nullptr) return;
     const double x = user->x, y = user->y;
-    rt.create(id.objerver_nonstrike, x, y);
-    rt.destroy_all(id.object55);
+    rt.create(id.partner_on_strike, x, y);
+    rt.destroy_all(id.user_on_strike);
   }
 }
 
@@ -67,24 +65,24 @@ void count_over(rt::Runtime& rt) {
   Counters& c = counters(rt);
   if (c.ball_score != 6) return;
   c.over_health += 1;
-  rt.for_each(ending_ids().menu_play, [](rt::Instance& b) { b.visible = true; });
+  rt.for_each(handles(rt).menu_play, [](rt::Instance& b) { b.visible = true; });
   show_menu_view(rt);
   c.ball_score = 0;
 }
 
 void take_wicket(rt::Runtime& rt) {
-  const EndingIds& id = ending_ids();
+  const Handles& id = handles(rt);
   rt.for_each(id.menu_teamautoplay, [](rt::Instance& b) { b.visible = true; });
   counters(rt).wicket_health += 1;
   save_team_innings(rt);
-  if (flag_present(rt, id.object82)) call_next_batsman(rt);
+  if (flag_present(rt, id.team_play)) call_next_batsman(rt);
   rt.for_each(id.menu_play, [](rt::Instance& b) { b.visible = true; });
   show_menu_view(rt);
   stop_single_batsman(rt);
 }
 
 void call_next_batsman(rt::Runtime& rt) {
-  const EndingIds& id = ending_ids();
+  const Handles& id = handles(rt);
   // The first row below both batsmen (during a hand-over of the strike both marked rows may be
   // striker's rows; the lowest of all marked rows counts).
   bool marked = false;
@@ -104,9 +102,9 @@ void call_next_batsman(rt::Runtime& rt) {
 }
 
 void reset_field(rt::Runtime& rt, rt::Instance* ending_ball, RunnerReset runner) {
-  const EndingIds& id = ending_ids();
+  const Handles& id = handles(rt);
   Counters& c = counters(rt);
-  if (flag_present(rt, id.object46)) {
+  if (flag_present(rt, id.computer_bowls)) {
     rt.for_each(id.ball_marker, [&rt](rt::Instance& m) {
       m.set_motion(L::kAimWanderSpeed, rt.random_direction8());
     });
@@ -122,11 +120,11 @@ void reset_field(rt::Runtime& rt, rt::Instance* ending_ball, RunnerReset runner)
     });
   }
   if (runner != RunnerReset::None) c.run_score = 0;
-  if (flag_absent(rt, id.object46))
+  if (flag_absent(rt, id.computer_bowls))
     rt.for_each(id.ball_marker, [](rt::Instance& m) { m.hspeed = L::kAimSweepSpeed; });
-  rt.for_each(id.wide, [&id](rt::Instance& w) { w.show(id.sprite28, 0, 1); });
-  rt.for_each(id.ball_marker, [&id](rt::Instance& m) { m.show(id.sprite3, 0, 1); });
-  rt.for_each(id.fielder_area, [&id](rt::Instance& z) { z.show(id.sprite20, 0, 1); });
+  rt.for_each(id.wide, [&id](rt::Instance& w) { w.show(id.wide_armed, 0, 1); });
+  rt.for_each(id.ball_marker, [&id](rt::Instance& m) { m.show(id.aim_on_length, 0, 1); });
+  rt.for_each(id.fielder_area, [&id](rt::Instance& z) { z.show(id.blank, 0, 1); });
   if (ending_ball != nullptr) ending_ball->stop();
   rt.for_each(id.fielder, [](rt::Instance& f) { f.stop(); });
 
@@ -142,4 +140,17 @@ void reset_field(rt::Runtime& rt, rt::Instance* ending_ball, RunnerReset runner)
 
 void pause_500ms(rt::Runtime& rt) { rt.pause(L::kPauseMs); }
 
+namespace delivery_parts {
+
+void dress_batsman_ready(rt::Runtime& rt) {
+  const Handles& id = handles(rt);
+  apply_team_kit(rt, id.batsman, id.pose_sprite(FigurePose::BatsmanReady), 0, 1);
+}
+
+void dress_fielders_ready(rt::Runtime& rt) {
+  const Handles& id = handles(rt);
+  apply_team_kit(rt, id.fielder, id.pose_sprite(FigurePose::FielderReady), 0, 1);
+}
+
+}  // namespace delivery_parts
 }  // namespace game

@@ -2,14 +2,16 @@
 // (and a run out) at the bowler's stumps, and bowled at the batsman's stumps. Each runs in the
 // ball's contact handler and ends the delivery in that frame.
 #include "delivery/endings.h"
+#include "core/kit.h"
+#include "core/next_ball.h"
 
 #include <cmath>
 
-#include "delivery/endings_ids.h"
+#include "core/handles.h"
+#include "delivery/delivery_parts.h"
 #include "delivery/endings_layout.h"
 #include "delivery/routines.h"
 #include "core/counters.h"
-#include "state/routines.h"
 
 namespace game {
 
@@ -18,29 +20,21 @@ namespace L = endings_layout;
 namespace {
 
 void bowling_crease_back(rt::Runtime& rt) {
-  const EndingIds& id = ending_ids();
-  rt.for_each(id.line2, [&id](rt::Instance& l) { l.show(id.sprite9, 0, 1); });
-}
-
-void dress_batsman_ready(rt::Runtime& rt) {
-  apply_team_kit(rt, ending_ids().batsman, ending_poses().batsman_ready, 0, 1);
-}
-
-void dress_fielders_ready(rt::Runtime& rt) {
-  apply_team_kit(rt, ending_ids().fielder, ending_poses().fielder_ready, 0, 1);
+  const Handles& id = handles(rt);
+  rt.for_each(id.line2, [&id](rt::Instance& l) { l.show(id.bowling_crease, 0, 1); });
 }
 
 // The ball passed the bat into a wide zone: one run to the side, and the ball is bowled again.
 void wide_ending(rt::Runtime& rt, rt::Instance& ball, rt::Instance&) {
-  const EndingIds& id = ending_ids();
+  const Handles& id = handles(rt);
   return_bowler(rt);
   offer_next_ball(rt);
   bowling_crease_back(rt);
   end_ball_flight(rt);
-  dress_batsman_ready(rt);
+  delivery_parts::dress_batsman_ready(rt);
   rt.destroy_all(id.flare1);
-  rt.destroy_all(id.object65);
-  rt.destroy_all(id.object33);
+  rt.destroy_all(id.perfect_loft);
+  rt.destroy_all(id.shot_attempted);
   reset_field(rt, &ball, RunnerReset::None);
   counters(rt).score_health += 1;
   count_striker_ball(rt, -1);
@@ -49,26 +43,26 @@ void wide_ending(rt::Runtime& rt, rt::Instance& ball, rt::Instance&) {
 
 // The ball reached the rope: six if it is still in the air, four along the ground.
 void boundary_ending(rt::Runtime& rt, rt::Instance& ball, rt::Instance&) {
-  const EndingIds& id = ending_ids();
+  const Handles& id = handles(rt);
   return_bowler(rt);
   offer_next_ball(rt);
   bowling_crease_back(rt);
-  dress_fielders_ready(rt);
+  delivery_parts::dress_fielders_ready(rt);
   rt.destroy_all(id.flare1);
-  rt.destroy_all(id.object65);
+  rt.destroy_all(id.perfect_loft);
   rt.sound().play("sound2");
-  rt.destroy_all(id.object33);
+  rt.destroy_all(id.shot_attempted);
   pause_500ms(rt);
 
-  const bool in_the_air = ball.sprite == id.sprite32 || ball.sprite == id.sprite31;
-  const bool on_the_ground = ball.sprite == id.sprite5;
+  const bool in_the_air = ball.sprite == id.ball_falling || ball.sprite == id.ball_rising;
+  const bool on_the_ground = ball.sprite == id.ball_on_ground;
   if (in_the_air || on_the_ground) {
-    dress_batsman_ready(rt);
+    delivery_parts::dress_batsman_ready(rt);
     credit_striker_runs(rt, in_the_air ? 6 : 4);
     if (in_the_air) {
       // The flight picture ends where the ball came down.
       ball.visible = true;
-      rt.for_each(id.object72, [&id](rt::Instance& p) { p.show(id.sprite85, 0, 1); });
+      rt.for_each(id.lofted_flight, [&id](rt::Instance& p) { p.show(id.flight_idle, 0, 1); });
     }
     // Four and six are even: the strike changes only with the over.
     if (counters(rt).ball_score == 6) change_strike(rt);
@@ -90,7 +84,7 @@ void run_out(rt::Runtime& rt) {
   pause_500ms(rt);
   take_wicket(rt);
   pause_500ms(rt);
-  rt.for_each(ending_ids().runner, [](rt::Instance& r) {
+  rt.for_each(handles(rt).runner, [](rt::Instance& r) {
     r.jump_to_start();
     r.stop();
   });
@@ -99,18 +93,18 @@ void run_out(rt::Runtime& rt) {
 // The ball came to the bowler's stumps. Only a ball on the ground is judged there; a lofted ball
 // passing over them goes on to its own ending and changes nothing on the way.
 void stumps_runs_ending(rt::Runtime& rt, rt::Instance& ball, rt::Instance&) {
-  const EndingIds& id = ending_ids();
-  if (ball.sprite != id.sprite5) return;
+  const Handles& id = handles(rt);
+  if (ball.sprite != id.ball_on_ground) return;
   Counters& c = counters(rt);
   return_bowler(rt);
   offer_next_ball(rt);
   bowling_crease_back(rt);
-  apply_team_kit(rt, id.bowler, ending_poses().bowler_ready, 0, 1);
-  dress_fielders_ready(rt);
+  apply_team_kit(rt, id.bowler, handles(rt).pose_sprite(FigurePose::BowlerReady), 0, 1);
+  delivery_parts::dress_fielders_ready(rt);
   rt.destroy_all(id.flare1);
 
-  dress_batsman_ready(rt);
-  rt.destroy_all(id.object33);
+  delivery_parts::dress_batsman_ready(rt);
+  rt.destroy_all(id.shot_attempted);
   credit_striker_runs(rt, static_cast<int>(c.run_score));
   if (strike_changes(c.ball_score, c.run_score)) change_strike(rt);
   bool running = false;
@@ -123,16 +117,16 @@ void stumps_runs_ending(rt::Runtime& rt, rt::Instance& ball, rt::Instance&) {
 
 // The ball passed the bat and hit the batsman's stumps.
 void bowled_ending(rt::Runtime& rt, rt::Instance& ball, rt::Instance&) {
-  const EndingIds& id = ending_ids();
+  const Handles& id = handles(rt);
   return_bowler(rt);
   offer_next_ball(rt);
   bowling_crease_back(rt);
-  dress_fielders_ready(rt);
+  delivery_parts::dress_fielders_ready(rt);
   end_ball_flight(rt);
   rt.destroy_all(id.flare1);
-  rt.destroy_all(id.object65);
+  rt.destroy_all(id.perfect_loft);
   rt.sound().play("sound3");
-  rt.destroy_all(id.object33);
+  rt.destroy_all(id.shot_attempted);
   pause_500ms(rt);
   count_over(rt);
   reset_field(rt, &ball, RunnerReset::None);
@@ -148,8 +142,7 @@ void register_ending_types(rt::Runtime& rt) {
 }
 
 void attach_ending_handlers(rt::Runtime& rt) {
-  look_up_ending_ids(rt);
-  const EndingIds& id = ending_ids();
+  const Handles& id = handles(rt);
   // The zone right of the stumps is the left one's picture mirrored, reaching out to the right.
   rt.on_create(id.wide, [](rt::Runtime&, rt::Instance& self) {
     if (self.x > L::kStumpsX) self.image_xscale = -1;

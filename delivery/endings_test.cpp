@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "delivery/boundary_rope.h"
+#include "core/screens.h"
 
 #include <cmath>
 #include <numbers>

@@ -9,7 +9,7 @@
 
 #include "delivery/delivery_test_support.h"
 #include "delivery/endings_layout.h"
-#include "state/match_test_support.h"
+#include "testing/match_steps.h"
 
 namespace game::testing {
 

@@ -3,8 +3,8 @@
 // before batting's fielders), its handlers and its placed instances. The endings follow each step.
 #include "delivery/delivery_parts.h"
 #include "delivery/endings.h"
-#include "delivery/ids.h"
-#include "state/game.h"
+#include "core/handles.h"
+#include "delivery/install.h"
 
 namespace game {
 
@@ -60,11 +60,10 @@ void register_delivery_types(rt::Runtime& rt) {
 }
 
 void attach_delivery_handlers(rt::Runtime& rt) {
-  look_up_delivery_ids(rt);
   delivery_parts::attach_bowling_handlers(rt);
   delivery_parts::attach_aim_handlers(rt);
   delivery_parts::attach_flight_handlers(rt);
-  rt.on_draw(delivery_ids().object26, delivery_parts::draw_outfield);
+  rt.on_draw(handles(rt).grass, delivery_parts::draw_outfield);
   attach_ending_handlers(rt);
 }
 

@@ -1,4 +1,5 @@
-// Routines of the delivery that other parts of the game call by name.
+// Routines of the delivery that several of its files call by name (the ones other folders call are
+// in the core: core/next_ball.h, core/squad.h).
 #pragma once
 
 #include <optional>
@@ -8,13 +9,11 @@
 namespace game {
 
 void start_delivery(rt::Runtime& rt);
-std::optional<int> find_striker_row(rt::Runtime& rt);  // 1..11 or none
 void count_striker_ball(rt::Runtime& rt, int n);
 void hit_ball(rt::Runtime& rt, rt::Instance& ball, double base);
 void end_ball_flight(rt::Runtime& rt);
 void return_bowler(rt::Runtime& rt);
 void hold_bowler(rt::Runtime& rt);
-void offer_next_ball(rt::Runtime& rt);
 void credit_striker_runs(rt::Runtime& rt, int n);
 void change_strike(rt::Runtime& rt);
 void count_over(rt::Runtime& rt);

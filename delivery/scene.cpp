@@ -2,7 +2,7 @@
 // slider under the field, the walls about the aim area, the flight picture, the chase zone and
 // the field camera's anchor. (The field furniture itself is made at start-up by all_variables.)
 #include "delivery/delivery_parts.h"
-#include "delivery/ids.h"
+#include "core/handles.h"
 #include "delivery/layout.h"
 
 namespace game::delivery_parts {
@@ -10,7 +10,7 @@ namespace game::delivery_parts {
 namespace L = delivery_layout;
 
 void place_scene(rt::Runtime& rt) {
-  const DeliveryIds& id = delivery_ids();
+  const Handles& id = handles(rt);
 
   // Pace needle on the match strip, below the "Ball Speed" read-out at (460, 25): it rests at
   // x 470 (pace 35) until a computer-bowling entry or the length stage sets it sweeping at 10 a
@@ -40,7 +40,7 @@ void place_scene(rt::Runtime& rt) {
   rt.create(id.marker_wall, outer_left, L::kAimBottom + L::kMarkerHalf).show(across, 0, 1);
 
   // The lofted-flight picture and the chase zone ride with the ball; at rest neither shows.
-  rt.create(id.object72, 3072, 2480);
+  rt.create(id.lofted_flight, 3072, 2480);
   rt.create(id.fielder_area, 3072, 2480);
 
   // field_view centres on its anchor: its corner is then (2776, 2310).

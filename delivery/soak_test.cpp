@@ -3,7 +3,9 @@
 // to an ending with the field put back, and the innings must see runs and wickets.
 #include <gtest/gtest.h>
 
+#include "state/routines.h"
 #include "delivery/delivery_test_support.h"
+#include "core/screens.h"
 
 namespace game::testing {
 namespace {

@@ -3,10 +3,23 @@
 // a log of the calls for tests.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rt {
+
+class Canvas;
+
+// What the house advertising says and shows, given by the game: the banners' lines, each "<name> -
+// <pitch>" (banner index k shows line k, cycling), and the interstitial's title, headline, tagline
+// and a picture painted under them, centred on x from y down (about 40 pixels high).
+struct HouseAds {
+  std::vector<std::string> banner_lines;
+  std::string title, headline, tagline;
+  std::function<void(Canvas& c, double x, double y)> picture;
+};
 
 struct AdBanner { int x = 0, y = 0, index = 0; };
 
@@ -28,6 +41,9 @@ class Ads {
   void dismiss_interstitial() { interstitial_frames_ = 0; }
   void tick();  // one frame passes: the interstitial fades after a few seconds
   const std::vector<AdCall>& calls() const { return calls_; }
+  // The game's words and picture for the house advertising (kept across restarts).
+  void set_house(HouseAds house) { house_ = std::move(house); }
+  const HouseAds& house() const { return house_; }
   void reset_banners() {
     banners_.clear();
     banners_shown_ = true;
@@ -39,6 +55,7 @@ class Ads {
   std::vector<AdCall> calls_;
   int interstitial_frames_ = 0;
   bool banners_shown_ = true;
+  HouseAds house_;
 };
 
 }  // namespace rt

@@ -135,24 +135,23 @@ void name_prompt(Canvas& c, const std::string& typed, bool cursor_visible) {
   c.clear_clip();
 }
 
-const std::string& banner_text(int index) {
-  static const std::array<std::string, 4> kTexts = {
-      "Cricket - play the World Cup!", "Cricket - pick your eleven!", "Cricket - hit a six!",
-      "Cricket - beat the champions!"};
-  const auto n = static_cast<int>(kTexts.size());
-  return kTexts[static_cast<size_t>(((index % n) + n) % n)];
+const std::string& banner_text(const HouseAds& house, int index) {
+  static const std::string kNone;
+  const auto n = static_cast<int>(house.banner_lines.size());
+  if (n == 0) return kNone;
+  return house.banner_lines[static_cast<size_t>(((index % n) + n) % n)];
 }
 
 namespace {
 
 // One banner's board: the game's name over its pitch line, on the banner's colour.
-Canvas banner_board(const AdBanner& b) {
+Canvas banner_board(const AdBanner& b, const HouseAds& house) {
   Canvas board(kBannerWidth, kBannerHeight);
   const Rgba face = b.index % 2 == 0 ? Rgba{20, 60, 140, 235} : Rgba{150, 30, 30, 235};
   art::fill_rounded(board, 0, 0, kBannerWidth, kBannerHeight, 4, art::shade(face, 0.55));
   art::fill_rounded(board, 1, 1, kBannerWidth - 2, kBannerHeight - 2, 3, face);
-  // "Cricket - <pitch>" reads as the game's name over its pitch line.
-  const std::string& s = banner_text(b.index);
+  // "<name> - <pitch>" reads as the name over its pitch line.
+  const std::string& s = banner_text(house, b.index);
   const std::size_t dash = s.find(" - ");
   const std::string name = dash == std::string::npos ? s : s.substr(0, dash);
   const std::string pitch = dash == std::string::npos ? "" : s.substr(dash + 3);
@@ -208,32 +207,24 @@ void ad_banners(Canvas& c, const Ads& ads, const std::vector<Camera>& cameras) {
   if (!ads.banners_shown()) return;
   for_each_banner_view(ads, cameras, [&](const AdBanner& b, const Area& at, const PortRect& port, double scale) {
     c.set_clip(port.x, port.y, port.w, port.h);
-    c.blit(banner_board(b), 0, 0, at.x, at.y, scale, scale);
+    c.blit(banner_board(b, ads.house()), 0, 0, at.x, at.y, scale, scale);
     c.clear_clip();
   });
 }
 
 void overlay_ads(Canvas& c, Runtime& rt) {
   ad_banners(c, rt.ads(), rt.cameras());
-  if (rt.ads().interstitial_showing()) interstitial(c);
+  if (rt.ads().interstitial_showing()) interstitial(c, rt.ads().house());
 }
 
-Area interstitial(Canvas& c) {
+Area interstitial(Canvas& c, const HouseAds& house) {
   dim(c, 140);
   const Area a = card(c, 380, 230);
   c.fill_rect(a.x + 3, a.y + 3, a.w - 6, 60, {30, 110, 40, 255});
-  art::text_centred(c, a.x + a.w / 2.0, a.y + 34, "Cricket", {255, 255, 255, 255}, 30, true, true);
-  art::text_centred(c, a.x + a.w / 2.0, a.y + 100, "Play the World Cup!", kInk, 20, true);
-  art::text_centred(c, a.x + a.w / 2.0, a.y + 132, "Fourteen teams. One trophy.", kInk, 15, false);
-  // A ball and stumps, for the look of it.
-  const double bx = a.x + a.w / 2.0;
-  const Rgba wood{190, 140, 70, 255};
-  for (int k = -1; k <= 1; ++k) {
-    c.fill_rect(bx + k * 9 - 3, a.y + 150, 6, 34, art::shade(wood, 0.6));
-    c.fill_rect(bx + k * 9 - 2, a.y + 151, 4, 32, wood);
-  }
-  c.fill_rect(bx - 13, a.y + 146, 26, 4, art::shade(wood, 0.6));
-  c.fill_circle(bx + 34, a.y + 172, 7, {170, 20, 20, 255});
+  art::text_centred(c, a.x + a.w / 2.0, a.y + 34, house.title, {255, 255, 255, 255}, 30, true, true);
+  art::text_centred(c, a.x + a.w / 2.0, a.y + 100, house.headline, kInk, 20, true);
+  art::text_centred(c, a.x + a.w / 2.0, a.y + 132, house.tagline, kInk, 15, false);
+  if (house.picture) house.picture(c, a.x + a.w / 2.0, a.y + 146);
   art::text_centred(c, a.x + a.w / 2.0, a.y + a.h - 18, "Click to continue", art::shade(kInk, 1.5), 12, false);
   return a;
 }

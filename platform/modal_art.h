@@ -38,10 +38,11 @@ inline constexpr int kBannerWidth = 108, kBannerHeight = 24;
 // (a banner two ports show is listed for each).
 std::vector<Area> banner_areas(const Ads& ads, const std::vector<Camera>& cameras);
 void ad_banners(Canvas& c, const Ads& ads, const std::vector<Camera>& cameras);
-// The words of house banner index (any index has one).
-const std::string& banner_text(int index);
-// The interstitial panel; returns its area (a click anywhere dismisses it).
-Area interstitial(Canvas& c);
+// The line of house banner index (any index has one while the game gave any; empty otherwise).
+const std::string& banner_text(const HouseAds& house, int index);
+// The interstitial panel with the game's words and picture; returns its area (a click anywhere
+// dismisses it).
+Area interstitial(Canvas& c, const HouseAds& house);
 // What the advertising layer lays over a drawn frame: the banners while they are shown, then the
 // interstitial while it shows. Front ends call it after the frame, so tests see the same picture.
 void overlay_ads(Canvas& c, Runtime& rt);

@@ -7,6 +7,7 @@
 namespace {
 
 using rt::Canvas;
+using rt::HouseAds;
 using rt::Rgba;
 
 int count_near(const Canvas& c, Rgba want, int x0 = 0, int y0 = 0, int x1 = -1, int y1 = -1) {
@@ -96,17 +97,25 @@ TEST(ModalArt, BannersStandInTheSceneWhereEnabled) {
   ads.show_banners(false);
   EXPECT_TRUE(rt::modal::banner_areas(ads, {on_them}).empty());
 
-  EXPECT_NE(rt::modal::banner_text(0), rt::modal::banner_text(1));
-  EXPECT_EQ(rt::modal::banner_text(-3), rt::modal::banner_text(1));
-  EXPECT_FALSE(rt::modal::banner_text(0).empty());
+  HouseAds house;
+  house.banner_lines = {"Game - one", "Game - two", "Game - three", "Game - four"};
+  EXPECT_NE(rt::modal::banner_text(house, 0), rt::modal::banner_text(house, 1));
+  EXPECT_EQ(rt::modal::banner_text(house, -3), rt::modal::banner_text(house, 1));
+  EXPECT_FALSE(rt::modal::banner_text(house, 0).empty());
+  EXPECT_TRUE(rt::modal::banner_text(HouseAds{}, 0).empty()) << "the runtime has no words of its own";
 }
 
 TEST(ModalArt, InterstitialIsCentred) {
   Canvas c(640, 600, {0, 0, 0, 255});
-  const auto a = rt::modal::interstitial(c);
+  HouseAds house;
+  house.title = "Game";
+  double painted_at = -1;
+  house.picture = [&](Canvas&, double x, double) { painted_at = x; };
+  const auto a = rt::modal::interstitial(c, house);
   EXPECT_EQ(a.x + a.w / 2, 320);
   EXPECT_EQ(a.y + a.h / 2, 300);
   EXPECT_GT(count_near(c, {245, 240, 225, 255}), 10000);
+  EXPECT_EQ(painted_at, 320) << "the game's picture, centred on the panel";
 }
 
 }  // namespace

@@ -35,23 +35,9 @@ SDL_ALLOWED = {RUNTIME, "perf"}
 SKIP_DIRS = {".git", ".ci", "scripts"}
 SOURCE_ENDINGS = (".cpp", ".h", ".hpp", ".cc")
 
-# Includes that break the layers today, as "file -> included file". Each step of the restructuring
-# empties some of it.
-KNOWN = {
-    "batting/batsman.cpp -> state/routines.h",
-    "batting/batting_install.cpp -> state/game.h",
-    "batting/fielding.cpp -> state/routines.h",
-    "batting/running.cpp -> state/routines.h",
-    "delivery/bowling.cpp -> state/routines.h",
-    "delivery/ending_routines.cpp -> state/routines.h",
-    "delivery/endings.cpp -> state/routines.h",
-    "delivery/flight.cpp -> state/routines.h",
-    "delivery/install.cpp -> state/game.h",
-    "state/takeover.cpp -> delivery/routines.h",
-    "state/team_kit.cpp -> delivery/routines.h",
-    "teams/teams_install.cpp -> state/game.h",
-    "worldcup/install.cpp -> state/game.h",
-}
+# Includes that break the layers and wait for their move, as "file -> included file" (none now; a
+# restructuring in steps lists them here and empties the list).
+KNOWN = set()
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SDL_INCLUDE = re.compile(r'^\s*#\s*include\s+<(SDL[^>]*)>')

@@ -36,7 +36,7 @@ CASES = [
      ["state/menu.cpp:1: includes <SDL2/SDL.h>"]),
     ("tests include what they need",
      {"delivery/ball_test.cpp": '#include "state/routines.h"\n#include <SDL2/SDL.h>\n',
-      "delivery/test_fixture.h": '#include "testing/game_under_test.h"\n'}, set(), []),
+      "delivery/test_fixture.h": '#include "testing/headless_game.h"\n'}, set(), []),
     ("a known exception is let through",
      {"delivery/ball.cpp": '#include "state/routines.h"\n'}, {"delivery/ball.cpp -> state/routines.h"}, []),
     ("a known exception that no longer occurs",

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "state/test_support.h"
+#include "testing/headless_game.h"
 
 namespace game::soak {
 

@@ -4,7 +4,7 @@
 
 #include "soak/invariants.h"
 #include "soak/seed_run.h"
-#include "state/scripted_batsman.h"
+#include "testing/scripted_batsman.h"
 
 namespace game::soak {
 namespace {

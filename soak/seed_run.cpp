@@ -8,9 +8,9 @@
 
 #include "platform/headless.h"
 #include "soak/invariants.h"
-#include "state/random_input.h"
-#include "state/scripted_batsman.h"
-#include "state/test_support.h"
+#include "testing/random_input.h"
+#include "testing/scripted_batsman.h"
+#include "testing/headless_game.h"
 
 namespace game::soak {
 

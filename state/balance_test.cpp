@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "state/habit_batsman.h"
+#include "testing/habit_batsman.h"
 
 namespace game::testing {
 namespace {

@@ -10,10 +10,11 @@
 #include <random>
 #include <string>
 
+#include "core/next_ball.h"
 #include "delivery/routines.h"
 #include "core/counters_visit.h"
-#include "state/match_test_support.h"
-#include "state/scripted_batsman.h"
+#include "testing/match_steps.h"
+#include "testing/scripted_batsman.h"
 
 namespace game::testing {
 namespace {

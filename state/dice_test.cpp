@@ -3,7 +3,7 @@
 
 #include "core/counters.h"
 #include "state/dice.h"
-#include "state/match_test_support.h"
+#include "testing/match_steps.h"
 
 namespace game::testing {
 namespace {

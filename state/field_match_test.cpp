@@ -6,8 +6,8 @@
 
 #include <numeric>
 
-#include "state/match_test_support.h"
-#include "state/scripted_batsman.h"
+#include "testing/match_steps.h"
+#include "testing/scripted_batsman.h"
 
 namespace game::testing {
 namespace {

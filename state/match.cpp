@@ -17,7 +17,7 @@ struct MatchType { const char* name; const char* face; int depth; };
 constexpr int kButtonDepth = depth::kMatchButton;
 constexpr int kLabelDepth = depth::kMatchLabel;
 
-constexpr std::array<MatchType, 19> kMatchTypes{{
+constexpr std::array<MatchType, 20> kMatchTypes{{
     {"lets_play2", "face_lets_play2", kButtonDepth},
     {"ovrsel_r", "face_ovrsel_r", kButtonDepth},
     {"ovrsel_l", "face_ovrsel_l", kButtonDepth},
@@ -37,6 +37,7 @@ constexpr std::array<MatchType, 19> kMatchTypes{{
     {"menu_play", "face_menu_play", kButtonDepth},
     {"menu_teamautoplay", "face_menu_teamautoplay", kButtonDepth},
     {"menu_endplay", "face_menu_endplay", kButtonDepth},
+    {"match_on", "", 0},  // a marker: nothing to draw
 }};
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The scoreboard action button: every transition of its states, driven through real frames.
 #include <gtest/gtest.h>
 
-#include "state/match_test_support.h"
+#include "testing/match_steps.h"
 
 namespace game::testing {
 namespace {

@@ -2,7 +2,7 @@
 // match end, and a single-batsman match up to the user's own batsman coming in.
 #include <gtest/gtest.h>
 
-#include "state/match_test_support.h"
+#include "testing/match_steps.h"
 
 namespace game::testing {
 namespace {
@@ -163,7 +163,8 @@ TEST(WorldCupMatch, EndsOnTheWorldCupScreenWithItsPointsAndACleanCard) {
   EXPECT_EQ(g.c().banpo_score, 2);
   EXPECT_EQ(button_state(g), "menu_endplay");
 
-  // The next match starts from the finished button.
+  // The next match starts from the finished button once the stage press has set it up.
+  press_on_screen(g, 5, "menu_wcplay");
   press_on_screen(g, 1, "lets_play2");
   EXPECT_EQ(button_state(g), "menu_autoplay");
   EXPECT_EQ(g.c().matchno_score, 3);

@@ -5,6 +5,7 @@
 #include "core/counters.h"
 #include "state/match.h"
 #include "core/handles.h"
+#include "core/match_set_up.h"
 #include "state/match_layout.h"
 #include "state/match_parts.h"
 #include "state/routines.h"
@@ -19,8 +20,10 @@ rt::Instance& create_at(rt::Runtime& rt, rt::TypeId t, Point p) { return rt.crea
 
 
 void start_match(rt::Runtime& rt) {
+  if (match_under_way(rt)) return;  // a second start would clear its totals and count it again
   const Handles& id = handles(rt);
   Counters& c = counters(rt);
+  mark_match_under_way(rt);
   rt.create(id.name_refresh, 0, 0);  // the plates show their players' names for a few frames
   rt.destroy_all(id.pos_user);
   rt.destroy_all(id.pos_opp);
@@ -139,19 +142,26 @@ void choose_batting_side(rt::Runtime& rt, bool user_bats_first) {
 
 void attach_setup_handlers(rt::Runtime& rt) {
   const Handles& id = handles(rt);
+  // The arrows stay on the team-choice screen during a match, where the menu camera can be panned
+  // back to them; the innings' end tests compare with the overs and the takeover wicket for
+  // equality, so a change then would keep an innings from closing or lengthen one under way.
   rt.on_pressed(id.ovrsel_r, [](rt::Runtime& r, rt::Instance&) {
+    if (match_under_way(r)) return;
     Counters& c = counters(r);
     c.ovsel_score = overs_step_up(c.ovsel_score);
   });
   rt.on_pressed(id.ovrsel_l, [](rt::Runtime& r, rt::Instance&) {
+    if (match_under_way(r)) return;
     Counters& c = counters(r);
     c.ovsel_score = overs_step_down(c.ovsel_score);
   });
   rt.on_pressed(id.pos_up, [](rt::Runtime& r, rt::Instance&) {
+    if (match_under_way(r)) return;
     Counters& c = counters(r);
     c.pos_score = pos_step_up(c.pos_score);
   });
   rt.on_pressed(id.pos_down, [](rt::Runtime& r, rt::Instance&) {
+    if (match_under_way(r)) return;
     Counters& c = counters(r);
     c.pos_score = pos_step_down(c.pos_score);
   });

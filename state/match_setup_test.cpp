@@ -1,9 +1,18 @@
 // The match set-up: overs and takeover-wicket arrows, the toss and the bat-or-bowl choice, the
-// done button and the match start's label.
+// done button and the match start's label; and the set-up controls that stay on the team-choice
+// screen, which take no presses while a match is under way.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/counters_visit.h"
 #include "state/match_parts.h"
-#include "state/match_test_support.h"
+#include "testing/match_steps.h"
+#include "testing/scripted_batsman.h"
+#include "worldcup/test_fixture.h"
 
 namespace game::testing {
 namespace {
@@ -164,12 +173,14 @@ TEST(DoneButton, TakesTheElevenToTheScoreboardAndBecomesTheTossButton) {
 
 TEST(MatchStart, CountsTheMatchClearsTheTotalsAndShowsTheNextMatchLabel) {
   GameUnderTest g;
-  enter(g, "menu_team");
+  // Only the world cup starts several matches in one game, each after its stage press.
+  enter(g, "menu_wc");
   g.c().bansc_score = 40;
   g.c().opwk_score = 3;
   g.c().usc_score = 12;
   const char* labels[] = {"sprite60", "sprite71", "sprite72", "sprite74", "sprite75", "sprite75"};
   for (int match = 2; match <= 7; ++match) {
+    press_on_screen(g, 5, "menu_wcplay");
     press_on_screen(g, 1, "lets_play2");
     EXPECT_EQ(g.c().matchno_score, match);
     EXPECT_TRUE(g.rt().shows(*g.first("ind_name"), g.rt().sprite(labels[match - 2]))) << match;
@@ -188,6 +199,198 @@ TEST(MatchStart, RemovesTheDrawListMarkers) {
   press_on_screen(g, 1, "lets_play2");
   EXPECT_EQ(g.count("pos_user"), 0);
   EXPECT_EQ(g.count("pos_opp"), 0);
+}
+
+// The scripted set-up gives up, and so fails its test, when an overs press changes nothing: an arrow
+// that is hidden takes no press, and the arrows hold at the ends (no 3-over match exists).
+TEST(StartTeamMatch, GivesUpWhenAnOversPressChangesNothing) {
+  struct Case { const char* hidden; int overs; };
+  for (const Case& k : {Case{"", 3}, Case{"ovrsel_l", 5}, Case{"ovrsel_r", 20}}) {
+    GameUnderTest g;
+    if (*k.hidden != '\0') g.rt().for_each(g.type(k.hidden), [](rt::Instance& arrow) { arrow.visible = false; });
+    EXPECT_FALSE(start_team_match(g, k.overs, 1)) << k.hidden << " " << k.overs;
+  }
+}
+
+// ---- the set-up controls during a match ----
+
+// What a set-up control could change: the settings, the match's figures, the world-cup points, the
+// sides on the slots, the action button's state and the screen the menu camera shows.
+struct MatchSetUp {
+  std::map<std::string, double> figures;
+  std::string us, com, button;
+  double anchor_x;
+  bool operator==(const MatchSetUp&) const = default;
+};
+
+void PrintTo(const MatchSetUp& s, std::ostream* os) {
+  *os << "us " << s.us << ", com " << s.com << ", " << s.button << ", anchor " << s.anchor_x;
+  for (const auto& [name, v] : s.figures) *os << ", " << name << " " << v;
+}
+
+MatchSetUp match_set_up(GameUnderTest& g) {
+  static const std::set<std::string> kWatched = {
+      "ovsel_score",   "pos_score",     "matchno_score", "banpo_score",  "bansc_score",
+      "banwk_score",   "banov_score",   "bandel_score",  "opsc_score",   "opwk_score",
+      "opov_score",    "opdel_score",   "usc_score",     "udel_score",   "score_health",
+      "wicket_health", "over_health",   "del_health"};
+  MatchSetUp s;
+  g.c().visit([&](const std::string& name, double& v) {
+    if (kWatched.count(name) != 0) s.figures[name] = v;
+  });
+  s.us = slot_code(g, kUsSlot);
+  s.com = slot_code(g, kComSlot);
+  s.button = button_state(g);
+  s.anchor_x = g.first("object37")->x;
+  return s;
+}
+
+// Pans the menu camera with the left arrow from the scoreboard (screen 2) back to the team choice,
+// as a player can at any time.
+void pan_from_scoreboard_to_team_choice(GameUnderTest& g) {
+  ASSERT_TRUE(g.rt().camera("menu_view").visible);
+  ASSERT_EQ(g.first("object37")->x, 320 + 640 * 2);
+  g.ui().key_down(rt::Key::Left);
+  for (int i = 0; i < 400 && g.first("object37")->x > 962; ++i) g.step();
+  g.ui().key_up(rt::Key::Left);
+  g.step();
+  ASSERT_NEAR(g.first("object37")->x, 320 + 640 * 1, 3);
+}
+
+void press_action_button(GameUnderTest& g) {
+  rt::Instance* b = action_button(g);
+  ASSERT_NE(b, nullptr);
+  ASSERT_TRUE(b->visible) << button_state(g) << " is hidden";
+  g.click(b->x, b->y);
+}
+
+// How far the match has gone when the player pans back. In each moment nothing runs by itself, so
+// whatever changes comes from the press.
+enum class Moment {
+  TeamChase,        // team match: the computer's dice innings is over, the user is to chase
+  TeamDecided,      // team match: the chase is won, the end-of-match button not yet pressed
+  SingleSideToBat,  // single-batsman game: the computer's 20 overs are over, the side is to bat
+};
+
+void play_to(GameUnderTest& g, Moment m) {
+  enter(g, m == Moment::SingleSideToBat ? "menu_player" : "menu_team");
+  press(g, "lets_play2");
+  g.step();
+  toss(g, 1);  // the computer bats first
+  done(g);
+  press_action_button(g);
+  run_while_state(g, "menu_autoplay", 600);
+  ASSERT_EQ(button_state(g), m == Moment::SingleSideToBat ? "menu_teamautoplay" : "menu_play");
+  if (m == Moment::TeamDecided) {
+    press_action_button(g);  // the play press: to the field
+    g.step(3);
+    g.c().score_health = g.c().opsc_score + 4;  // the chase passes the computer's total
+    g.step();
+    ASSERT_EQ(button_state(g), "menu_endplay");
+  }
+  g.step();
+}
+
+struct ControlCase { std::string control; Moment moment; std::string name; };
+void PrintTo(const ControlCase& c, std::ostream* os) { *os << c.name; }
+
+class SetUpControlDuringAMatch : public ::testing::TestWithParam<ControlCase> {};
+
+TEST_P(SetUpControlDuringAMatch, TakesNoPress) {
+  const ControlCase k = GetParam();
+  GameUnderTest g(7);
+  play_to(g, k.moment);
+  pan_from_scoreboard_to_team_choice(g);
+  ASSERT_EQ(g.count(k.control), 1);
+  const MatchSetUp before = match_set_up(g);
+  press(g, k.control);
+  g.step(2);
+  EXPECT_EQ(match_set_up(g), before);
+  EXPECT_EQ(g.count("object152"), 0) << "no name refresh of a new match start";
+}
+
+constexpr const char* kScreenOneControls[] = {"ovrsel_r", "ovrsel_l", "pos_up",  "pos_down", "us_ser",
+                                              "us_sel",   "com_ser",  "com_sel", "lets_play2"};
+
+std::vector<ControlCase> control_cases() {
+  const std::pair<Moment, const char*> moments[] = {{Moment::TeamChase, "team_chase"},
+                                                    {Moment::TeamDecided, "team_decided"},
+                                                    {Moment::SingleSideToBat, "single_side_to_bat"}};
+  std::vector<ControlCase> cases;
+  for (const auto& [moment, moment_name] : moments)
+    for (const char* control : kScreenOneControls)
+      cases.push_back({control, moment, std::string(control) + "_" + moment_name});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachControlAndMoment, SetUpControlDuringAMatch, ::testing::ValuesIn(control_cases()),
+                         [](const ::testing::TestParamInfo<ControlCase>& p) { return p.param.name; });
+
+// The same pan and press before the match start set the match up, as they always did.
+TEST(SetUpControlsBeforeAMatch, EachPressChangesTheSetUp) {
+  for (const char* control : kScreenOneControls) {
+    SCOPED_TRACE(control);
+    GameUnderTest g(7);
+    enter(g, "menu_team");
+    show_menu_screen(g.rt(), 2);
+    g.step();
+    pan_from_scoreboard_to_team_choice(g);
+    const MatchSetUp before = match_set_up(g);
+    press(g, control);
+    g.step(2);
+    EXPECT_NE(match_set_up(g), before);
+  }
+}
+
+TEST(SetUpControlsAfterAMatch, TheRestartOpensTheSetUpAgain) {
+  GameUnderTest g(7);
+  play_to(g, Moment::TeamDecided);
+  press_action_button(g);
+  g.step(6);
+  ASSERT_EQ(g.c().matchno_score, 1) << "a fresh game";
+  enter(g, "menu_team");
+  press(g, "ovrsel_r");
+  press(g, "pos_up");
+  press(g, "us_ser");
+  g.step();
+  EXPECT_EQ(g.c().ovsel_score, 20);
+  EXPECT_EQ(g.c().pos_score, 3);
+  EXPECT_NE(slot_code(g, kUsSlot), "ban");
+  press(g, "lets_play2");
+  EXPECT_EQ(g.c().matchno_score, 2);
+}
+
+// In the world cup a match's set-up stays closed after its end until the stage press sets up the
+// next one; then the next match starts as the first did.
+TEST(SetUpControlsAfterAMatch, InTheWorldCupTheStagePressOpensTheNextMatchsSetUp) {
+  GameUnderTest g(7);
+  enter_world_cup(g);
+  press_stage(g);
+  play_world_cup_match(g, Result::Win);
+  ASSERT_EQ(g.c().matchno_score, 2);
+  ASSERT_EQ(g.c().banpo_score, 2);
+
+  press_on_screen(g, 1, "lets_play2");  // before the stage press
+  g.step();
+  EXPECT_EQ(g.c().matchno_score, 2);
+  EXPECT_EQ(g.c().banpo_score, 2);
+  EXPECT_EQ(button_state(g), "menu_endplay");
+
+  press_stage(g);
+  g.step();
+  EXPECT_EQ(slot_code(g, kUsSlot), "ban");
+  EXPECT_EQ(slot_code(g, kComSlot), "aus");  // ban's second group match
+  press(g, "lets_play2");
+  g.step();
+  EXPECT_EQ(g.c().matchno_score, 3);
+  EXPECT_EQ(button_state(g), "menu_autoplay");
+  EXPECT_EQ(g.first("object37")->x, 320 + 640 * 4);
+  // Its computer's innings is played as the first match's was.
+  toss(g, 1);
+  done(g);
+  press_action_button(g);
+  run_while_state(g, "menu_autoplay", 600);
+  EXPECT_EQ(button_state(g), "menu_play");
 }
 
 }  // namespace

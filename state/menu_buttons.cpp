@@ -8,7 +8,7 @@
 #include "platform/runtime.h"
 #include "state/routines.h"
 #include "core/handles.h"
-#include "state/state_parts.h"
+#include "state/parts.h"
 #include "core/slots.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 
 #include "core/counters.h"
 #include "state/routines.h"
-#include "state/test_support.h"
+#include "testing/headless_game.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "state/match_test_support.h"
+#include "testing/match_steps.h"
 
 namespace game::testing {
 namespace {

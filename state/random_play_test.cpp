@@ -9,9 +9,9 @@
 #include <string>
 
 #include "core/counters_visit.h"
-#include "state/random_input.h"
-#include "state/scripted_batsman.h"
-#include "state/test_support.h"
+#include "testing/random_input.h"
+#include "testing/scripted_batsman.h"
+#include "testing/headless_game.h"
 
 namespace game::testing {
 namespace {

@@ -8,12 +8,12 @@
 
 #include "platform/modal_art.h"
 #include "platform/text.h"
-#include "state/match_test_support.h"
+#include "testing/match_steps.h"
 #include "state/routines.h"
 #include "state/scoreboard.h"
-#include "state/scripted_batsman.h"
-#include "state/state_parts.h"
-#include "state/test_support.h"
+#include "testing/scripted_batsman.h"
+#include "state/parts.h"
+#include "testing/headless_game.h"
 
 namespace {
 

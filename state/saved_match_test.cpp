@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/save_file.h"
-#include "state/scripted_batsman.h"
-#include "state/test_support.h"
+#include "testing/scripted_batsman.h"
+#include "testing/headless_game.h"
 
 namespace game::testing {
 namespace {

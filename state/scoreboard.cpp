@@ -1,6 +1,6 @@
 #include "state/scoreboard.h"
 
-#include "state/state_parts.h"
+#include "state/parts.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include "platform/art.h"
 #include "platform/runtime.h"
-#include "state/state_art.h"
-#include "state/state_parts.h"
+#include "state/art.h"
+#include "state/parts.h"
 
 namespace game::state_parts {
 

@@ -6,7 +6,7 @@
 #include "core/handles.h"
 #include "core/places.h"
 #include "core/screens.h"
-#include "state/state_parts.h"
+#include "state/parts.h"
 
 namespace game::state_parts {
 

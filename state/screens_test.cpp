@@ -5,7 +5,7 @@
 #include <string>
 
 #include "state/routines.h"
-#include "state/test_support.h"
+#include "testing/headless_game.h"
 
 namespace {
 

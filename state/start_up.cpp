@@ -10,10 +10,10 @@
 
 #include "core/counters.h"
 #include "core/handles.h"
-#include "state/game.h"
+#include "state/install.h"
 #include "state/routines.h"
 #include "state/scoreboard.h"
-#include "state/state_parts.h"
+#include "state/parts.h"
 
 namespace game::state_parts {
 
@@ -211,7 +211,7 @@ void place_start_up_instances(rt::Runtime& rt) {
 
 }  // namespace game::state_parts
 
-namespace game {
+namespace game::state {
 
 // The scene's creation code: the two advertisements.
 void scene_creation_code(rt::Runtime& rt) {
@@ -219,4 +219,4 @@ void scene_creation_code(rt::Runtime& rt) {
   rt.ads().enable_banner(0, 0, 1);
 }
 
-}  // namespace game
+}  // namespace game::state

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/counters.h"
-#include "state/test_support.h"
+#include "testing/headless_game.h"
 
 namespace {
 

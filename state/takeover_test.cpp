@@ -10,7 +10,7 @@
 
 #include "delivery/routines.h"
 #include "state/dice.h"
-#include "state/match_test_support.h"
+#include "testing/match_steps.h"
 
 namespace game::testing {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "state/match_test_support.h"
+#include "testing/match_steps.h"
 
 namespace game::testing {
 namespace {
@@ -109,17 +109,17 @@ TEST(TeamKit, ALeftHandedBatsmanIsMirroredExceptWhenRunning) {
   EXPECT_EQ(k.one("batsman").image_xscale, -0.7);
   for (const char* other : {"non_striker", "bowler", "keeper", "fielder"})
     EXPECT_EQ(k.one(other).image_xscale, 0.7) << other;
-  apply_team_kit(k.g.rt(), k.g.type("batsman"), "ban_run1", 20, 0.5);
+  apply_team_kit(k.g.rt(), k.g.type("batsman"), k.g.rt().sprite("ban_run1"), 20, 0.5);
   EXPECT_EQ(k.one("batsman").image_xscale, 0.7);
   EXPECT_EQ(k.one("batsman").image_index, 20);
   EXPECT_EQ(k.one("batsman").image_speed, 0.5);
-  apply_team_kit(k.g.rt(), k.g.type("batsman"), "ban_run1_st", 0, 1);
+  apply_team_kit(k.g.rt(), k.g.type("batsman"), k.g.rt().sprite("ban_run1_st"), 0, 1);
   EXPECT_EQ(k.one("batsman").image_xscale, -0.7);
 }
 
 TEST(TeamKit, AnEmptyComputerSlotKeepsTheFieldingSidesKit) {
   KitGame k("aus_lg", "new_lg", 1);
-  apply_team_kit(k.g.rt(), k.g.type("bowler"), "ban_bow", 71, 2.3);
+  apply_team_kit(k.g.rt(), k.g.type("bowler"), k.g.rt().sprite("ban_bow"), 71, 2.3);
   k.g.rt().destroy_all(k.g.type("new_lg"));
   k.play_press();
   EXPECT_TRUE(k.shows("bowler", "ban_bow"));
@@ -132,7 +132,7 @@ TEST(TeamKit, TheFieldersOwnPoseNeedsNoStrikerAndKeepsItsScale) {
   KitGame k("aus_lg", "new_lg", 0);
   rt::Instance& f = k.one("fielder");
   const double scale = f.image_xscale;
-  apply_fielder_kit(k.g.rt(), f, "ban_catch", 25, 5);
+  apply_fielder_kit(k.g.rt(), f, k.g.rt().sprite("ban_catch"), 25, 5);
   EXPECT_TRUE(k.g.rt().shows(f, k.g.rt().sprite("ban_catch")));
   EXPECT_EQ(f.image_index, 25);
   EXPECT_EQ(f.tint, kNewGrey);
@@ -170,7 +170,7 @@ TEST(TeamKit, TheRenderedBatsmanWearsTheTeamColourAndIsMirroredWhenLeftHanded) {
   EXPECT_GT(right.count, 80);
 
   k.g.c().plrstl_score = 2;
-  apply_team_kit(k.g.rt(), k.g.type("batsman"), "ban_pre_rd", 0, 1);
+  apply_team_kit(k.g.rt(), k.g.type("batsman"), k.g.rt().sprite("ban_pre_rd"), 0, 1);
   k.g.step();
   k.g.snapshot("kit_batsman_left");
   const KitPixels left = red_around_batsman(k);

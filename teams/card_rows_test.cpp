@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "delivery/routines.h"
-#include "teams/teams_test_support.h"
+#include "teams/test_fixture.h"
 
 namespace game::testing {
 namespace {

@@ -6,6 +6,7 @@
 #include "teams/parts.h"
 #include "core/team_tables.h"
 #include "core/handles.h"
+#include "core/match_set_up.h"
 #include "core/slots.h"
 
 namespace game {
@@ -74,14 +75,19 @@ void attach_logo_handlers(rt::Runtime& rt) {
       if (self.x == L::kComLabelX) label_slot(r, com_tn, name);
     });
   }
-  struct Picker { rt::TypeId type; Point slot; bool forward; };
+  // The match sides' pickers take no presses while a match is under way: its sides are fixed from
+  // its start. The world-cup pickers only choose the team that the stage press puts on the slots.
+  struct Picker { rt::TypeId type; Point slot; bool forward; bool match_side; };
   const Picker pickers[] = {
-      {id.us_ser, kUsSlot, true},   {id.us_sel, kUsSlot, false},
-      {id.com_ser, kComSlot, true}, {id.com_sel, kComSlot, false},
-      {id.wc_ser, kWcSlot, true},   {id.wc_sel, kWcSlot, false},
+      {id.us_ser, kUsSlot, true, true},   {id.us_sel, kUsSlot, false, true},
+      {id.com_ser, kComSlot, true, true}, {id.com_sel, kComSlot, false, true},
+      {id.wc_ser, kWcSlot, true, false},  {id.wc_sel, kWcSlot, false, false},
   };
   for (const Picker& p : pickers)
-    rt.on_pressed(p.type, [p](rt::Runtime& r, rt::Instance&) { step_slot_team(r, p.slot, p.forward); });
+    rt.on_pressed(p.type, [p](rt::Runtime& r, rt::Instance&) {
+      if (p.match_side && match_under_way(r)) return;
+      step_slot_team(r, p.slot, p.forward);
+    });
 }
 
 }  // namespace teams_parts

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "teams/teams_test_support.h"
+#include "teams/test_fixture.h"
 
 namespace game::testing {
 namespace {

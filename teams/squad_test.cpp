@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "teams/teams_test_support.h"
+#include "teams/test_fixture.h"
 
 namespace game::testing {
 namespace {

@@ -9,7 +9,6 @@
 #include "core/slots.h"
 #include "worldcup/layout.h"
 #include "worldcup/parts.h"
-#include "worldcup/routines.h"
 
 namespace game::worldcup {
 namespace {

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "worldcup/worldcup_test_support.h"
+#include "worldcup/test_fixture.h"
 
 namespace game::testing {
 namespace {

@@ -1,8 +1,9 @@
 // The world cup's part of the game: its pictures, its object types in their fixed order, their
 // handlers, and its placed instances (the play button, the draw list's cursor, floor and top mark,
 // the read-outs and the champion's launchers).
+#include "core/handles.h"
 #include "core/places.h"
-#include "state/game.h"
+#include "worldcup/install.h"
 #include "worldcup/layout.h"
 #include "worldcup/parts.h"
 
@@ -50,20 +51,22 @@ constexpr TypeRow kTypes[] = {
 
 }  // namespace
 
-void add_worldcup_assets(rt::Runtime& rt) { wc::add_art(rt); }
+namespace worldcup {
 
-void register_worldcup_types(rt::Runtime& rt) {
+void add_assets(rt::Runtime& rt) { add_art(rt); }
+
+void register_types(rt::Runtime& rt) {
   for (const TypeRow& t : kTypes) rt.register_type(t.name, t.sprite, t.depth, t.visible);
 }
 
-void attach_worldcup_handlers(rt::Runtime& rt) {
+void attach_handlers(rt::Runtime& rt) {
   const Handles* id = &handles(rt);
   wc::attach_stage_handlers(rt, id);
   wc::attach_draw_list_handlers(rt, id);
   wc::attach_firework_handlers(rt, id);
 }
 
-void place_worldcup_instances(rt::Runtime& rt) {
+void place_instances(rt::Runtime& rt) {
   const Handles& h = handles(rt);
   rt.create(h.menu_wcplay, L::kPlayButton.x, L::kPlayButton.y);
   rt.create(h.pos_floor, L::kFloor.x, L::kFloor.y);
@@ -75,4 +78,5 @@ void place_worldcup_instances(rt::Runtime& rt) {
   for (const Point& p : L::kLaunchers) rt.create(h.spark2, p.x, p.y);
 }
 
+}  // namespace worldcup
 }  // namespace game

@@ -2,8 +2,17 @@
 #pragma once
 
 #include "core/handles.h"
+#include "core/places.h"
 #include "platform/runtime.h"
 #include "worldcup/tables.h"
+
+namespace game {
+
+// Makes a team (index into kTeams) hold a slot: everything covering the slot's point goes, then
+// the team's logo is created there.
+void put_team_on_slot(rt::Runtime& rt, Point slot, int team);
+
+}  // namespace game
 
 namespace game::worldcup {
 

@@ -11,9 +11,9 @@
 #include "core/slots.h"
 #include "core/team_list.h"
 #include "core/handles.h"
+#include "core/match_set_up.h"
 #include "worldcup/layout.h"
 #include "worldcup/parts.h"
-#include "worldcup/routines.h"
 #include "worldcup/tables.h"
 
 namespace game {
@@ -140,6 +140,7 @@ void stage_press(rt::Runtime& rt, const Handles& id) {
                              id.wc_ser, id.wc_sel})
     rt.destroy_all(control);
   if (!judge_stage(rt, id)) return;
+  open_next_match_set_up(rt);
   place_sides(rt);
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "worldcup/worldcup_test_support.h"
+#include "worldcup/test_fixture.h"
 
 namespace game::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "state/routines.h"
-#include "state/test_support.h"
+#include "testing/headless_game.h"
 #include "core/slots.h"
 #include "core/team_tables.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "state/match_test_support.h"
+#include "testing/match_steps.h"
 #include "core/slots.h"
 #include "core/team_list.h"
 #include "worldcup/tables.h"

@@ -1,4 +1,4 @@
-#include "state/state_art.h"
+#include "state/art.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // A whole game in the headless runtime for tests.
-#include "state/test_support.h"
+#include "testing/headless_game.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/modal_art.h"
-#include "state/game.h"
+#include "game/install.h"
 #include "core/slots.h"
 
 namespace game::testing {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "state/test_support.h"
+#include "testing/headless_game.h"
 
 namespace game::testing {
 

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "state/test_support.h"
+#include "testing/headless_game.h"
 
 namespace game::testing {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <random>
 
-#include "state/test_support.h"
+#include "testing/headless_game.h"
 
 namespace game::testing {
 
@@ -63,7 +63,7 @@ class ScriptedBatsman {
 
 // From the main menu to the scoreboard of a team match of the given overs, through the buttons.
 // The toss is pressed at a moment the seed picks; a choice to bat or bowl is taken by the seed too.
-// Returns false when a button was not where it should be.
+// Returns false when a button was not where it should be or a press on it changed nothing.
 bool start_team_match(GameUnderTest& g, int overs, std::uint64_t seed);
 
 }  // namespace game::testing

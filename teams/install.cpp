@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/places.h"
-#include "state/game.h"
+#include "teams/install.h"
 #include "teams/layout.h"
 #include "teams/parts.h"
 #include "core/team_tables.h"
@@ -63,13 +63,15 @@ constexpr TypeRow kCardTypes[] = {
 
 }  // namespace
 
-void add_teams_assets(rt::Runtime& rt) {
+namespace teams {
+
+void add_assets(rt::Runtime& rt) {
   teams_parts::add_logo_art(rt);
   teams_parts::add_squad_art(rt);
   teams_parts::add_card_art(rt);
 }
 
-void register_teams_types(rt::Runtime& rt) {
+void register_types(rt::Runtime& rt) {
   for (const TeamInfo& team : kTeams) {
     const std::string logo(team.logo);
     rt.register_type(logo, logo, kItemDepth, true);
@@ -81,7 +83,7 @@ void register_teams_types(rt::Runtime& rt) {
   for (const TypeRow& t : kCardTypes) rt.register_type(t.name, t.sprite, t.depth, t.visible);
 }
 
-void attach_teams_handlers(rt::Runtime& rt) {
+void attach_handlers(rt::Runtime& rt) {
   teams_parts::attach_logo_handlers(rt);
   teams_parts::attach_squad_handlers(rt);
   teams_parts::attach_card_handlers(rt);
@@ -90,6 +92,8 @@ void attach_teams_handlers(rt::Runtime& rt) {
 // The start-up creates the pickers, labels, plates, markers and card rows. The scene places the
 // default sides on the user's and the computer's slots, so that every kind of game finds a team on
 // both; the pickers change them.
-void place_teams_instances(rt::Runtime& rt) { put_default_sides(rt); }
+void place_instances(rt::Runtime& rt) { put_default_sides(rt); }
+
+}  // namespace teams
 
 }  // namespace game

@@ -8,8 +8,8 @@
 #include "platform/art.h"
 #include "platform/runtime.h"
 #include "platform/sound.h"
-#include "state/state_art.h"
-#include "state/state_parts.h"
+#include "state/art.h"
+#include "state/parts.h"
 
 namespace game::state_parts {
 

@@ -1,4 +1,4 @@
-#include "state/scripted_batsman.h"
+#include "testing/scripted_batsman.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +11,21 @@ bool press_first(GameUnderTest& g, const char* type) {
   rt::Instance* i = g.first(type);
   if (i == nullptr) return false;
   g.click(i->x, i->y);
+  return true;
+}
+
+// Presses an overs arrow while the overs are on its side of the wanted number. The overs take
+// four values, so a few presses reach any of them; a press that changes nothing reached no button,
+// and the set-up gives up instead of pressing for ever.
+bool press_overs_arrow(GameUnderTest& g, const char* arrow, bool down, int overs) {
+  constexpr int kMostPresses = 8;
+  auto wrong_side = [&] { return down ? g.c().ovsel_score > overs : g.c().ovsel_score < overs; };
+  for (int presses = 0; wrong_side(); ++presses) {
+    const double before = g.c().ovsel_score;
+    if (presses == kMostPresses || !press_first(g, arrow)) return false;
+    g.step();
+    if (g.c().ovsel_score == before) return false;
+  }
   return true;
 }
 }  // namespace
@@ -134,14 +149,8 @@ bool start_team_match(GameUnderTest& g, int overs, std::uint64_t seed) {
   g.step(2);
   if (!press_first(g, "menu_team")) return false;
   g.step();
-  while (g.c().ovsel_score > overs) {
-    if (!press_first(g, "ovrsel_l")) return false;
-    g.step();
-  }
-  while (g.c().ovsel_score < overs) {
-    if (!press_first(g, "ovrsel_r")) return false;
-    g.step();
-  }
+  if (!press_overs_arrow(g, "ovrsel_l", true, overs)) return false;
+  if (!press_overs_arrow(g, "ovrsel_r", false, overs)) return false;
   if (!press_first(g, "lets_play2")) return false;
   g.step(static_cast<int>(seed % 8));  // the toss value turns every 2 frames
   if (!press_first(g, "but_toss")) return false;

@@ -1,4 +1,4 @@
-#include "state/random_input.h"
+#include "testing/random_input.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
 // The state folder's object types, registered in one fixed order with their face and depth.
 #include "core/places.h"
-#include "state/state_parts.h"
+#include "state/parts.h"
 
 namespace game::state_parts {
 

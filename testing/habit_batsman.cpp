@@ -1,11 +1,11 @@
-#include "state/habit_batsman.h"
+#include "testing/habit_batsman.h"
 
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 #include <utility>
 
-#include "state/scripted_batsman.h"
+#include "testing/scripted_batsman.h"
 
 namespace game::testing {
 

@@ -19,15 +19,18 @@ struct FontChoice {
 // the card rows that follow them, and as tall in its figures as the next size up.
 inline constexpr FontChoice kScoreFont{"DejaVu Sans Condensed", 10, true};
 
+// The words and picture of the game's house advertising.
+rt::HouseAds house_ads();
+
 // Sprites and sounds of the menus, screens and start-up.
 void add_menu_sprites(rt::Runtime& rt);
 void add_screen_sprites(rt::Runtime& rt);
 void add_state_sounds(rt::Runtime& rt);
 
-// Types: the folder's own (start-up, anchor, menu buttons, markers, labels), then the placeholders
-// of the types that no part of the game gives behaviour yet.
+// Types: the folder's own (start-up, anchor, menu buttons, markers, labels), then the takeover's
+// markers.
 void register_own_types(rt::Runtime& rt);
-void register_placeholder_types(rt::Runtime& rt);
+void register_takeover_types(rt::Runtime& rt);
 
 void attach_start_up_handlers(rt::Runtime& rt);
 void attach_screen_handlers(rt::Runtime& rt);
