@@ -111,6 +111,21 @@ inline PixelSpan unturned_span(int src_w, int src_h, double ox, double oy, doubl
           std::max(cy0, pixel_edge(std::min(top, bottom))), std::min(cy1, pixel_edge(std::max(top, bottom)))};
 }
 
+// The pixels whose centres a rectangle covers (a negative size counts back from its corner), within
+// a clip.
+inline PixelSpan rect_span(double x, double y, double w, double h, int cx0, int cy0, int cx1, int cy1) {
+  if (w < 0) {
+    x += w;
+    w = -w;
+  }
+  if (h < 0) {
+    y += h;
+    h = -h;
+  }
+  return {std::max(cx0, pixel_edge(x)), std::min(cx1, pixel_edge(x + w)), std::max(cy0, pixel_edge(y)),
+          std::min(cy1, pixel_edge(y + h))};
+}
+
 // The source row or column sampled at an offset d from the blit's point.
 inline int src_index(double d, double origin, double scale, int size) {
   return std::clamp(floor_int(d / scale + origin), 0, size - 1);

@@ -58,13 +58,9 @@ std::uint32_t over_translucent(std::uint32_t dst, std::uint32_t src) {
 }  // namespace pixel
 
 void Canvas::fill_rect_reference(double x, double y, double w, double h, Rgba c) {
-  if (w < 0) { x += w; w = -w; }
-  if (h < 0) { y += h; h = -h; }
-  const int x0 = std::max(cx0_, pixel_edge(x));
-  const int y0 = std::max(cy0_, pixel_edge(y));
-  const int x1 = std::min(cx1_, pixel_edge(x + w));
-  const int y1 = std::min(cy1_, pixel_edge(y + h));
-  if (x0 >= x1 || y0 >= y1 || c.a == 0) return;
+  const PixelSpan span = rect_span(x, y, w, h, cx0_, cy0_, cx1_, cy1_);
+  if (span.empty() || c.a == 0) return;
+  const int x0 = span.x0, x1 = span.x1, y0 = span.y0, y1 = span.y1;
   const std::uint32_t p = pack(c);
   for (int yy = y0; yy < y1; ++yy) {
     auto* row = px_.data() + static_cast<size_t>(yy) * static_cast<size_t>(w_);
