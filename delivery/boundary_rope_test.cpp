@@ -11,7 +11,7 @@
 #include "delivery/boundary_rope.h"
 #include "core/screens.h"
 #include "delivery/endings_layout.h"
-#include "delivery/endings_test_support.h"
+#include "delivery/endings_test_fixture.h"
 
 namespace game::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "delivery/endings_test_support.h"
+#include "delivery/endings_test_fixture.h"
 #include "delivery/routines.h"
 
 namespace game::testing {

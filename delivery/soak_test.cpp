@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "state/routines.h"
-#include "delivery/delivery_test_support.h"
+#include "delivery/test_fixture.h"
 #include "core/screens.h"
 
 namespace game::testing {

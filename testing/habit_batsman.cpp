@@ -134,7 +134,7 @@ void HabitBatsman::on_field() {
     return;
   }
   if (open_ && habit_ == Habit::Loft && !lofted_ && frames_ >= kLoftAfterFrames && rt.count(butt_loft_) > 0) {
-    g_.click(kStripButtonX, kStripButtonY);
+    g_.click(kStripButton.x, kStripButton.y);
     lofted_ = true;
     return;
   }
@@ -146,7 +146,7 @@ void HabitBatsman::on_field() {
   }
   if (open_ && habit_ == Habit::GroundRunOnce && hit_ && !ran_ && frames_since_hit_ >= run_delay_ &&
       rt.count(butt_run_) > 0) {
-    g_.click(kStripButtonX, kStripButtonY);
+    g_.click(kStripButton.x, kStripButton.y);
     ran_ = true;
     return;
   }

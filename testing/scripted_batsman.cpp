@@ -122,7 +122,7 @@ void ScriptedBatsman::on_field() {
     leave_ = chance(0.1);
     sector_ = std::uniform_int_distribution<int>(0, 6)(rng_);
     run_now_ = chance(0.5);
-    if (chance(0.3) && rt.count(butt_loft_) > 0) g_.click(kStripButtonX, kStripButtonY);  // lofted
+    if (chance(0.3) && rt.count(butt_loft_) > 0) g_.click(kStripButton.x, kStripButton.y);  // lofted
     return;
   }
   rt::Instance* batsman = rt.first(batsman_);
@@ -137,7 +137,7 @@ void ScriptedBatsman::on_field() {
   const bool can_run = hit && rt.count(butt_run_) > 0;
   // Half the time he runs at once; now and then he tries for more once the first is in.
   if (can_run && ((ran_ == 0 && run_now_) || (ran_ < 3 && chance(0.01)))) {
-    g_.click(kStripButtonX, kStripButtonY);
+    g_.click(kStripButton.x, kStripButton.y);
     ++ran_;
     ++report_.runs_called;
     return;

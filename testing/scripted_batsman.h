@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <random>
 
+#include "core/places.h"
 #include "testing/headless_game.h"
 
 namespace game::testing {
@@ -22,8 +23,6 @@ struct MatchReport {
 
 // The middle of each tap sector, as directions from the batsman, in the tap pad's order of shots.
 inline constexpr double kSectorMiddles[] = {150, 190, 230, 270, 310, 350, 30};
-// Where the Run and Loft buttons take turns on the match strip.
-inline constexpr double kStripButtonX = 1196, kStripButtonY = 22;
 
 // The scoreboard action button, whatever its state, or none.
 rt::Instance* match_action_button(GameUnderTest& g);
