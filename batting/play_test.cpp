@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/places.h"
 #include "batting/test_fixture.h"
 #include "core/next_ball.h"
 #include "core/screens.h"
@@ -14,7 +15,7 @@ namespace {
 namespace L = batting_layout;
 
 // The front edge of the straight zone's reach for a ball coming up the pitch (its centre's y).
-constexpr double kStraightReachFront = 2385 + 24 + 16 + 3;
+constexpr double kStraightReachFront = kBatsmanRest.y + 24 + 16 + 3;
 
 TEST(Play, ABallTappedStraightIsHitDownThePitchAndRunOn) {
   BattingGame g;
