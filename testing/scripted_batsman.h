@@ -7,6 +7,7 @@
 #include <random>
 
 #include "core/places.h"
+#include "core/handles.h"
 #include "testing/headless_game.h"
 
 namespace game::testing {
@@ -50,9 +51,7 @@ class ScriptedBatsman {
   GameUnderTest& g_;
   std::mt19937_64 rng_;
   MatchReport report_;
-  rt::TypeId ball_, object183_, batsman_, all_and_dir_, butt_loft_, butt_run_, wide_, strike_;
-  rt::TypeId endplay_;
-  rt::SpriteId sprite20_;
+  const Handles& h_;  // the game's handles
   double last_score_ = 0, last_user_ = 0;
   int since_request_ = 0;
   bool tapped_ = false, leave_ = false, run_now_ = false;
