@@ -4,8 +4,8 @@
 
 #include "core/handles.h"
 #include "core/kit.h"
-#include "batting/batting_layout.h"
-#include "batting/batting_parts.h"
+#include "batting/layout.h"
+#include "batting/parts.h"
 #include "batting/routines.h"
 #include "batting/shot_table.h"
 #include "core/counters.h"
@@ -37,7 +37,7 @@ void place_zones_and_follow_runner(rt::Runtime& rt, rt::Instance& self) {
                 [&](rt::Instance& z) { z.jump_to(self.x + info.dx, self.y + info.dy); });
   }
   if (rt::Instance* runner = rt.first(ids.runner))
-    self.y = L::kBatsmanRest.y - (L::kRunnerRestX - runner->x);
+    self.y = kBatsmanRest.y - (L::kRunnerRestX - runner->x);
 }
 
 void swing_rising(rt::Runtime& rt, rt::Instance& self) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "batting/batting_test_support.h"
+#include "batting/test_fixture.h"
 
 namespace game::testing {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <utility>
 
-#include "batting/batting_layout.h"
+#include "batting/layout.h"
 #include "batting/shot_table.h"
-#include "delivery/endings_test_support.h"
+#include "delivery/endings_test_fixture.h"
 #include "delivery/routines.h"
 
 namespace game::testing {
@@ -20,7 +20,7 @@ namespace {
 
 namespace L = batting_layout;
 
-double direction_from(double x, double y, L::Point to) {
+double direction_from(double x, double y, Point to) {
   const double d = std::atan2(-(to.y - y), to.x - x) * 180 / std::numbers::pi;
   return d < 0 ? d + 360 : d;
 }
@@ -63,7 +63,7 @@ struct SetField : EndingGame {
     return direction_from(zone.x, zone.y, L::fielder_place(f));
   }
   bool caught_by(const L::FielderPlace& f) {
-    const L::Point at = L::fielder_place(f);
+    const Point at = L::fielder_place(f);
     for (rt::Instance* i : rt().all(type("fielder")))
       if (i->xstart == at.x && i->ystart == at.y && i->sprite == rt().sprite("ban_catch"))
         return true;

@@ -3,7 +3,7 @@
 
 #include "core/handles.h"
 #include "core/kit.h"
-#include "batting/batting_parts.h"
+#include "batting/parts.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string>
 
-#include "batting/batting_test_support.h"
+#include "batting/test_fixture.h"
 #include "core/screens.h"
 
 namespace game::testing {
@@ -19,7 +19,7 @@ struct Fielding : BattingGame {
   rt::Instance& fielder() {
     for (const batting_layout::FielderPlace& place : batting_layout::kFielders) {
       if (std::string(place.role) != "fine leg") continue;
-      const batting_layout::Point at = batting_layout::fielder_place(place);
+      const Point at = batting_layout::fielder_place(place);
       for (rt::Instance* f : rt().all(type("fielder")))
         if (f->x == at.x && f->y == at.y) return *f;
     }

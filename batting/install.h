@@ -1,14 +1,13 @@
-// The batting folder's part of the game (the batsman, the tap pad, running and the fielders), put in
-// by game::install.
+// The batting folder's part of the game (the batsman, the tap pad, running and the fielders), put in by game::install.
 #pragma once
 
 #include "platform/runtime.h"
 
-namespace game {
+namespace game::batting {
 
-void add_batting_assets(rt::Runtime& rt);
-void register_batting_types(rt::Runtime& rt);  // fourth, after delivery's
-void attach_batting_handlers(rt::Runtime& rt);
-void place_batting_instances(rt::Runtime& rt);
+void add_assets(rt::Runtime& rt);      // sprites and sounds
+void register_types(rt::Runtime& rt);  // fourth, after delivery's
+void attach_handlers(rt::Runtime& rt);
+void place_instances(rt::Runtime& rt);
 
-}  // namespace game
+}  // namespace game::batting

@@ -3,7 +3,8 @@
 
 #include <cmath>
 
-#include "batting/batting_test_support.h"
+#include "core/places.h"
+#include "batting/test_fixture.h"
 #include "core/next_ball.h"
 #include "core/screens.h"
 #include "delivery/routines.h"
@@ -14,7 +15,7 @@ namespace {
 namespace L = batting_layout;
 
 // The front edge of the straight zone's reach for a ball coming up the pitch (its centre's y).
-constexpr double kStraightReachFront = 2385 + 24 + 16 + 3;
+constexpr double kStraightReachFront = kBatsmanRest.y + 24 + 16 + 3;
 
 TEST(Play, ABallTappedStraightIsHitDownThePitchAndRunOn) {
   BattingGame g;
@@ -33,7 +34,7 @@ TEST(Play, ABallTappedStraightIsHitDownThePitchAndRunOn) {
   for (int i = 0; i < 300 && !tapped; ++i) {
     rt::Instance* ball = g.first("ball");
     if (ball != nullptr && ball->vspeed < 0 && ball->y - kStraightReachFront <= -ball->vspeed * 5) {
-      g.click(L::kBatsmanRest.x, L::kBatsmanRest.y + 170);
+      g.click(kBatsmanRest.x, kBatsmanRest.y + 170);
       tapped = true;
     } else {
       g.step();
@@ -54,7 +55,7 @@ TEST(Play, ABallTappedStraightIsHitDownThePitchAndRunOn) {
   EXPECT_EQ(g.first("runner")->hspeed, 3);
   g.step(20);
   g.snapshot("batting_hit_and_run");
-  EXPECT_GT(g.batsman().y, L::kBatsmanRest.y + 50) << "running down the pitch";
+  EXPECT_GT(g.batsman().y, kBatsmanRest.y + 50) << "running down the pitch";
 }
 
 }  // namespace

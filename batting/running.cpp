@@ -4,8 +4,8 @@
 
 #include "core/handles.h"
 #include "core/kit.h"
-#include "batting/batting_layout.h"
-#include "batting/batting_parts.h"
+#include "batting/layout.h"
+#include "batting/parts.h"
 #include "batting/routines.h"
 #include "core/counters.h"
 

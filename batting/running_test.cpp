@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "batting/batting_test_support.h"
+#include "batting/test_fixture.h"
 #include "core/screens.h"
 
 namespace game::testing {
@@ -26,14 +26,14 @@ TEST(StartRun, NothingHappensBeforeTheBallIsHit) {
   Running g;
   const rt::SpriteId pose = g.batsman().sprite;
   g.run_key();
-  g.rt().create("butt_run", L::kStripButton.x, L::kStripButton.y);
-  g.click(L::kStripButton.x, L::kStripButton.y);
+  g.rt().create("butt_run", kStripButton.x, kStripButton.y);
+  g.click(kStripButton.x, kStripButton.y);
   g.step(kFramesPerRun);
   EXPECT_EQ(g.runner().hspeed, 0);
   EXPECT_EQ(g.runner().x, L::kRunnerRestX);
   EXPECT_EQ(g.c().run_score, 0);
   EXPECT_EQ(g.batsman().sprite, pose);
-  EXPECT_EQ(g.batsman().x, L::kBatsmanRest.x);
+  EXPECT_EQ(g.batsman().x, kBatsmanRest.x);
 }
 
 TEST(StartRun, ARunCarriesBothBatsmenDownThePitchAndCountsAtTheStop) {
@@ -50,7 +50,7 @@ TEST(StartRun, ARunCarriesBothBatsmenDownThePitchAndCountsAtTheStop) {
   g.step(kFramesPerRun - 2);
   // Each batsman stands as far from his rest as the runner stood from its rest when he was placed.
   const double run = g.runner().xprevious - L::kRunnerRestX;
-  EXPECT_EQ(g.batsman().y, L::kBatsmanRest.y + run);
+  EXPECT_EQ(g.batsman().y, kBatsmanRest.y + run);
   EXPECT_EQ(g.partner().y, L::kNonStrikerRestY - run);
   EXPECT_GT(run, L::kRunLength - 10) << "the batsman is nearly at the end of his run";
   // The zones were placed before the batsman took this frame's y: they lag one step behind him.
@@ -64,7 +64,7 @@ TEST(StartRun, ARunCarriesBothBatsmenDownThePitchAndCountsAtTheStop) {
   EXPECT_TRUE(g.shows(g.batsman(), "ban_run1_st"));
   EXPECT_TRUE(g.shows(g.partner(), "ban_run2_st"));
   g.step();
-  EXPECT_EQ(g.batsman().y, L::kBatsmanRest.y);
+  EXPECT_EQ(g.batsman().y, kBatsmanRest.y);
   EXPECT_EQ(g.partner().y, L::kNonStrikerRestY);
   g.snapshot("batting_after_run");
 }
@@ -88,11 +88,11 @@ TEST(StartRun, AKeyDuringARunGivesNoSecondRunAndRunsFollowOneAnother) {
 TEST(StartRun, TheRunButtonStartsARunAndItsFaceShowsIt) {
   Running g;
   g.ball_was_hit();
-  g.rt().create("butt_run", L::kStripButton.x, L::kStripButton.y);
+  g.rt().create("butt_run", kStripButton.x, kStripButton.y);
   g.step();
   rt::Instance& button = *g.first("butt_run");
   EXPECT_TRUE(g.shows(button, "sprite485"));
-  g.click(L::kStripButton.x, L::kStripButton.y);
+  g.click(kStripButton.x, kStripButton.y);
   EXPECT_EQ(g.runner().hspeed, 3);
   g.step();
   EXPECT_TRUE(g.shows(button, "rundub"));

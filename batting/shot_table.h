@@ -37,16 +37,22 @@ struct ShotInfo {
   Shot mirror;          // the direction on the other side of the wicket
 };
 
+// A row of the table: the zone's and the overlay's names are the core's (core/handles.h).
+constexpr ShotInfo shot_row(Shot s, double dx, double dy, ShotPose right_hand, Shot mirror) {
+  const auto k = static_cast<std::size_t>(s);
+  return {kShotZoneNames[k].data(), kShotOverlayNames[k].data(), dx, dy, right_hand, mirror};
+}
+
 // Indexed by Shot. The batsman faces down the screen: cov, sqr and khu fan out to the screen's left
 // and back, ond, leg and swp mirror them on the right.
-inline constexpr std::array<ShotInfo, 7> kShots{{
-    {"str1", "and_str", 0, 24, ShotPose::Straight, Shot::Str},
-    {"cov1", "and_cov", -7, 14, ShotPose::OffDrive, Shot::Ond},
-    {"sqr1", "and_sqr", -14, 4, ShotPose::Square, Shot::Leg},
-    {"khu1", "and_khu", -21, -6, ShotPose::Square, Shot::Swp},
-    {"ond1", "and_ond", 7, 14, ShotPose::Leg, Shot::Cov},
-    {"leg1", "and_leg", 14, 4, ShotPose::Leg, Shot::Sqr},
-    {"swp1", "and_swp", 21, -6, ShotPose::Leg, Shot::Khu},
+inline constexpr std::array<ShotInfo, kShotCount> kShots{{
+    shot_row(Shot::Str, 0, 24, ShotPose::Straight, Shot::Str),
+    shot_row(Shot::Cov, -7, 14, ShotPose::OffDrive, Shot::Ond),
+    shot_row(Shot::Sqr, -14, 4, ShotPose::Square, Shot::Leg),
+    shot_row(Shot::Khu, -21, -6, ShotPose::Square, Shot::Swp),
+    shot_row(Shot::Ond, 7, 14, ShotPose::Leg, Shot::Cov),
+    shot_row(Shot::Leg, 14, 4, ShotPose::Leg, Shot::Sqr),
+    shot_row(Shot::Swp, 21, -6, ShotPose::Leg, Shot::Khu),
 }};
 
 constexpr const ShotInfo& shot_info(Shot s) { return kShots[static_cast<std::size_t>(s)]; }

@@ -1,8 +1,8 @@
 // The tap pad that turns one tap on the field into a shot direction, its tap point, and the loft
 // button on the match strip.
 #include "core/handles.h"
-#include "batting/batting_layout.h"
-#include "batting/batting_parts.h"
+#include "batting/layout.h"
+#include "batting/parts.h"
 #include "batting/shot_table.h"
 #include "core/counters.h"
 
@@ -11,15 +11,9 @@ namespace {
 
 namespace L = batting_layout;
 
-// The pointer's scene position, through the camera whose port it is in.
+// The pointer's scene position, through the camera whose port it is in (as the runtime finds it).
 bool pointer_scene_position(rt::Runtime& rt, double& x, double& y) {
-  const rt::InputState& in = rt.input();
-  const rt::Camera* cam = rt.camera_at(in.window_x, in.window_y);
-  if (cam == nullptr) return false;
-  const rt::PortTransform t = rt::PortTransform::of(*cam);
-  x = t.to_scene_x(*cam, in.window_x);
-  y = t.to_scene_y(*cam, in.window_y);
-  return true;
+  return rt.window_to_scene(rt.input().window_x, rt.input().window_y, x, y);
 }
 
 // A press on the pad opens the shot: the tap point reads the direction once the every-frame work has
@@ -50,7 +44,7 @@ void point_created(rt::Runtime&, rt::Instance& self) { self.timers[0] = 1; }
 void point_reads_direction(rt::Runtime& rt, rt::Instance& self) {
   const Handles& ids = handles(rt);
   if (auto shot = shot_for_direction(counters(rt).dirshot_score))
-    rt.create(ids.overlay[static_cast<std::size_t>(*shot)], L::kFieldCorner.x, L::kFieldCorner.y);
+    rt.create(ids.overlay[static_cast<std::size_t>(*shot)], kFieldCorner.x, kFieldCorner.y);
   rt.destroy(self);
 }
 

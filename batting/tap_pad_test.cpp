@@ -4,7 +4,7 @@
 #include <numbers>
 #include <optional>
 
-#include "batting/batting_test_support.h"
+#include "batting/test_fixture.h"
 #include "core/next_ball.h"
 #include "core/screens.h"
 #include "delivery/routines.h"
@@ -51,7 +51,7 @@ struct TapPad : BattingGame {
   TapPad() {
     show_field_view(rt());
     step();
-    rt().create("all_and_dir", L::kFieldCorner.x, L::kFieldCorner.y);
+    rt().create("all_and_dir", kFieldCorner.x, kFieldCorner.y);
   }
   // A tap on the field, then the frame in which its shot is asked for.
   void tap(double x, double y) {
@@ -62,7 +62,7 @@ struct TapPad : BattingGame {
 
 TEST(TapPadPresses, ATapOnTheFieldChoosesTheShotOfItsDirection) {
   struct Case { double x, y; std::optional<Shot> shot; };
-  const double bx = L::kBatsmanRest.x, by = L::kBatsmanRest.y;
+  const double bx = kBatsmanRest.x, by = kBatsmanRest.y;
   const Case cases[] = {
       {bx, by + 150, Shot::Str},          // straight down the pitch: 270
       {bx - 150, by, Shot::Sqr},          // level on the screen's left: 180
@@ -86,8 +86,8 @@ TEST(TapPadPresses, ATapOnTheFieldChoosesTheShotOfItsDirection) {
 
 TEST(TapPadPresses, OneTapPerDelivery) {
   TapPad g;
-  g.tap(L::kBatsmanRest.x, L::kBatsmanRest.y - 60);  // behind him: no shot, and the pad is gone
-  g.tap(L::kBatsmanRest.x, L::kBatsmanRest.y + 150);
+  g.tap(kBatsmanRest.x, kBatsmanRest.y - 60);  // behind him: no shot, and the pad is gone
+  g.tap(kBatsmanRest.x, kBatsmanRest.y + 150);
   EXPECT_EQ(armed_zone(g), std::nullopt);
   EXPECT_EQ(g.count("and_pointdir"), 0);
 }
@@ -97,7 +97,7 @@ TEST(TapPadPresses, OneTapPerDelivery) {
 TEST(TapPadPresses, ATapOnTheNextDeliveryButtonIsNoShot) {
   TapPad g;
   offer_next_ball(g.rt());
-  g.tap(L::kBatsmanRest.x, L::kBatsmanRest.y + 150);
+  g.tap(kBatsmanRest.x, kBatsmanRest.y + 150);
   EXPECT_EQ(g.count("and_pointdir"), 0);
   EXPECT_EQ(armed_zone(g), std::nullopt);
   EXPECT_EQ(g.count("object33"), 0);
@@ -109,8 +109,8 @@ TEST(LoftButton, APressMakesOneFlagAndRemovesTheButton) {
   for (bool flag_already : {false, true}) {
     TapPad g;
     if (flag_already) g.rt().create("object32", 16, 16);
-    g.rt().create("butt_loft", L::kStripButton.x, L::kStripButton.y);
-    g.click(L::kStripButton.x, L::kStripButton.y);
+    g.rt().create("butt_loft", kStripButton.x, kStripButton.y);
+    g.click(kStripButton.x, kStripButton.y);
     EXPECT_EQ(g.count("object32"), 1);
     EXPECT_EQ(g.count("butt_loft"), 0);
     EXPECT_EQ(g.first("object32")->x, flag_already ? 16 : 0);
@@ -123,8 +123,8 @@ TEST(TapPadLooks, ThePadShowsItsSectorsFaintlyOverTheField) {
   g.snapshot("batting_tap_pad");
   const rt::Canvas& pad = g.rt().sprites().frame(g.rt().sprite("tap_pad"), 0);
   // Straight down from the batsman lies inside a sector, straight up behind him in none.
-  const int cx = static_cast<int>(L::kBatsmanRest.x - L::kFieldCorner.x);
-  const int cy = static_cast<int>(L::kBatsmanRest.y - L::kFieldCorner.y);
+  const int cx = static_cast<int>(kBatsmanRest.x - kFieldCorner.x);
+  const int cy = static_cast<int>(kBatsmanRest.y - kFieldCorner.y);
   EXPECT_GT(pad.at(cx, cy + 200).a, 0);
   EXPECT_LT(pad.at(cx, cy + 200).a, 60) << "faint";
   EXPECT_EQ(pad.at(cx, cy - 60).a, 0);
@@ -132,8 +132,8 @@ TEST(TapPadLooks, ThePadShowsItsSectorsFaintlyOverTheField) {
   // On screen, a sector's edge shows over the grass until a shot has been asked for.
   const double edge = 250 * std::numbers::pi / 180;
   double wx = 0, wy = 0;
-  ASSERT_TRUE(g.ui().scene_to_window(L::kBatsmanRest.x + 150 * std::cos(edge),
-                                     L::kBatsmanRest.y - 150 * std::sin(edge), wx, wy));
+  ASSERT_TRUE(g.ui().scene_to_window(kBatsmanRest.x + 150 * std::cos(edge),
+                                     kBatsmanRest.y - 150 * std::sin(edge), wx, wy));
   const auto px = [&](const rt::Canvas& c) { return c.at(static_cast<int>(std::lround(wx)), static_cast<int>(std::lround(wy))); };
   const rt::Rgba waiting = px(g.ui().render());
   g.rt().create("object33", 32, 16);

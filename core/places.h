@@ -45,6 +45,9 @@ inline constexpr double kStrikeColumn = kCardRowColumn - kStrikeToRow;
 inline constexpr double kComputerColumn = 1640;
 inline constexpr int kCardRows = 11;
 
+// The match strip's place where the Run and Loft buttons take turns (and the tap pad's button).
+inline constexpr Point kStripButton{1196, 22};
+
 // The striker's place at rest, on his crease.
 inline constexpr Point kBatsmanRest{3071, 2385};
 

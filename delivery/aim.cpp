@@ -1,7 +1,7 @@
 // The aim point: the shot spread it steps, the length zone it takes the look of, the walls that
 // keep it on the pitch, the pitch of the ball with its turn, and the ball counted to the striker.
 // Also the space key's pace, the yorker band that lines the keeper up, and the batting crease.
-#include "delivery/delivery_parts.h"
+#include "delivery/parts.h"
 #include "core/squad.h"
 #include "core/handles.h"
 #include "delivery/layout.h"

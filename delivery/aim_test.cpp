@@ -2,7 +2,7 @@
 // and the short-ball flag, the ball counted to the striker's row, the space key and the yorker.
 #include <gtest/gtest.h>
 
-#include "delivery/delivery_test_support.h"
+#include "delivery/test_fixture.h"
 #include "core/squad.h"
 #include "delivery/routines.h"
 

@@ -7,7 +7,7 @@
 #include <numbers>
 #include <string>
 
-#include "delivery/delivery_parts.h"
+#include "delivery/parts.h"
 #include "core/handles.h"
 #include "delivery/layout.h"
 #include "platform/canvas.h"
@@ -262,7 +262,7 @@ void add_controls(rt::Runtime& rt) {
   rt.sprites().add(box("strip_stop", L::kStopWidth, L::kStripBottom - L::kStripTop, 0, 0));
 
   // The next-delivery button covers the whole field view; its face is a button in the corner.
-  rt::SpriteDef next = box("next_ball_button", L::kViewW, L::kViewH, 0, 0);
+  rt::SpriteDef next = box("next_ball_button", kFieldWidth, kFieldHeight, 0, 0);
   next.paint = [](Canvas& c, int) {
     c.fill_rect(14, 354, 176, 34, Rgba{0, 0, 0, 110});
     c.fill_rect(12, 352, 176, 34, Rgba{20, 90, 30, 235});
@@ -270,7 +270,7 @@ void add_controls(rt::Runtime& rt) {
     c.text(28, 360, "TAP TO BOWL", Rgba{255, 255, 255, 255}, "", 16, true);
   };
   rt.sprites().add(next);
-  rt.sprites().add(box("bowl_request", L::kViewW, L::kViewH, 0, 0));
+  rt.sprites().add(box("bowl_request", kFieldWidth, kFieldHeight, 0, 0));
 }
 
 void add_contact_areas(rt::Runtime& rt) {

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/places.h"
 #include "delivery/boundary_rope.h"
 #include "core/screens.h"
 #include "delivery/endings_layout.h"
-#include "delivery/endings_test_support.h"
+#include "delivery/endings_test_fixture.h"
 
 namespace game::testing {
 namespace {
@@ -48,7 +49,7 @@ TEST(BoundaryRope, IsAClosedRingOfAFewSegmentsThatEveryBallMeetsAtTheRope) {
   // A ball (6 px box) leaving the batsman or the bowler's end at the fastest and a slow speed, in
   // every direction: it meets a segment, and first within a few pixels of the rope.
   struct From { double x, y; };
-  for (From from : {From{3071, 2385}, From{3072, 2620}}) {
+  for (From from : {From{kBatsmanRest.x, kBatsmanRest.y}, From{3072, 2620}}) {
     for (double speed : {120.0 / 11, 2.0}) {
       for (double deg = 0; deg < 360; deg += 0.5) {
         const double dx = std::cos(deg * std::numbers::pi / 180), dy = -std::sin(deg * std::numbers::pi / 180);
@@ -115,7 +116,7 @@ TEST(BoundaryRope, IsDrawnAsAWhiteRopeOnTheGrass) {
 // The ball as a hit along the ground leaves it, from the batsman, with the real field chasing it.
 bool reaches_the_rope(double power, double direction) {
   EndingGame g;
-  g.hit_ball(3071, 2385, "sprite5", power / 11, direction);
+  g.hit_ball(kBatsmanRest.x, kBatsmanRest.y, "sprite5", power / 11, direction);
   const double before = g.c().score_health;
   g.step_until_ended(900);
   return g.c().score_health == before + 4;

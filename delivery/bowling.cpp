@@ -2,7 +2,7 @@
 // the two-player stages, the run-up marks, the release, the pace needle and the spin slider.
 #include <cmath>
 
-#include "delivery/delivery_parts.h"
+#include "delivery/parts.h"
 #include "core/innings.h"
 #include "core/kit.h"
 #include "core/next_ball.h"
@@ -29,7 +29,7 @@ void press_next_ball(rt::Runtime& rt, rt::Instance& self) {
   const Handles& id = handles(rt);
   rt.destroy_all(id.butt_run);
   rt.destroy_all(id.all_and_dir);
-  if (rt.none(id.butt_loft)) rt.create(id.butt_loft, L::kStripButtonX, L::kStripButtonY);
+  if (rt.none(id.butt_loft)) rt.create(id.butt_loft, kStripButton.x, kStripButton.y);
   rt.change_type(self, id.bowl_request);
 }
 
@@ -93,8 +93,8 @@ void release(rt::Runtime& rt, rt::Instance& bowler, rt::Instance&) {
   const Handles& id = handles(rt);
   Counters& c = counters(rt);
   rt.destroy_all(id.butt_loft);
-  if (rt.none(id.butt_run)) rt.create(id.butt_run, L::kStripButtonX, L::kStripButtonY);
-  if (rt.none(id.all_and_dir)) rt.create(id.all_and_dir, L::kViewX, L::kViewY);
+  if (rt.none(id.butt_run)) rt.create(id.butt_run, kStripButton.x, kStripButton.y);
+  if (rt.none(id.all_and_dir)) rt.create(id.all_and_dir, kFieldCorner.x, kFieldCorner.y);
   bowler.stop();
   apply_team_kit(rt, id.bowler, id.pose_sprite(FigurePose::BowlerReady), 0, 1);
   if (!rt.none(id.ball)) return;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "delivery/delivery_test_support.h"
+#include "delivery/test_fixture.h"
 #include "delivery/routines.h"
 
 namespace game::testing {
@@ -41,7 +41,7 @@ TEST(NextBall, FurtherRequestDuringTheRunUpRestartsPosesAndClearsTheLoft) {
   g.step(10);
   const double y = g.bowler().y;
   g.rt().create(g.type("object32"), 0, 0);
-  g.rt().create(g.type("object193"), L::kViewX, L::kViewY);
+  g.rt().create(g.type("object193"), kFieldCorner.x, kFieldCorner.y);
   g.step();
   EXPECT_EQ(g.count("object32"), 0);
   EXPECT_EQ(g.count("object193"), 0);

@@ -3,7 +3,7 @@
 // and the field put back for the next delivery.
 #include <algorithm>
 
-#include "delivery/delivery_parts.h"
+#include "delivery/parts.h"
 #include "core/innings.h"
 #include "core/kit.h"
 #include "core/screens.h"
@@ -47,7 +47,7 @@ void change_strike(rt::Runtime& rt) {
     // The marker goes onto the non-striker's row; the rows swap roles by their own handlers.
     const rt::Instance* partner = rt.first(id.sel_strno);
     if (partner == nullptr) return;
-    const double x = partner->x - L::kMarkerToRow, y = partner->y;
+    const double x = partner->x - kStrikeToRow, y = partner->y;
     rt.for_each(id.strike, [x, y](rt::Instance& m) { m.jump_to(x, y); });
   } else if (flag_absent(rt, id.team_play)) {
     // The partner takes strike and bats by dice off the field. Without the user's batsman on
@@ -94,7 +94,7 @@ void call_next_batsman(rt::Runtime& rt) {
     });
   }
   if (marked) {
-    const double y = lowest + L::kCardRowStep;
+    const double y = lowest + kRowStep;
     rt.for_each(id.strike, [y](rt::Instance& m) { m.jump_to(m.x, y); });
   }
   // Whoever was on strike when the ball was bowled is out.
@@ -132,10 +132,10 @@ void reset_field(rt::Runtime& rt, rt::Instance* ending_ball, RunnerReset runner)
   const rt::Instance* anchor = rt.first(id.view_anchor);
   view.follow_id = anchor != nullptr ? anchor->id : 0;
   view.follow_type = anchor != nullptr ? rt::kNoType : id.view_anchor;
-  view.x = L::kFieldCornerX;
-  view.y = L::kFieldCornerY;
-  view.w = L::kFieldWidth;
-  view.h = L::kFieldHeight;
+  view.x = kFieldCorner.x;
+  view.y = kFieldCorner.y;
+  view.w = kFieldWidth;
+  view.h = kFieldHeight;
 }
 
 void pause_500ms(rt::Runtime& rt) { rt.pause(L::kPauseMs); }

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "core/handles.h"
-#include "delivery/delivery_parts.h"
+#include "delivery/parts.h"
 #include "delivery/endings_layout.h"
 #include "delivery/routines.h"
 #include "core/counters.h"

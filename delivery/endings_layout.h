@@ -2,6 +2,8 @@
 // bowler's marks, the next-delivery button, the batting card, the wide zones and the boundary rope.
 #pragma once
 
+#include "core/places.h"
+
 namespace game::endings_layout {
 
 // The bowler's start (where a finished delivery sends him) and the hold point a returned ball
@@ -9,14 +11,8 @@ namespace game::endings_layout {
 inline constexpr double kBowlerStartX = 3060, kBowlerStartY = 2700;
 inline constexpr double kBowlerHoldX = 3056, kBowlerHoldY = 2572;
 
-// The next-delivery button and the field camera's corner between deliveries.
-inline constexpr double kFieldCornerX = 2776, kFieldCornerY = 2310;
-inline constexpr double kFieldWidth = 640, kFieldHeight = 400;
-
-// The user's batting card: row k at y = 195 + 25 (k - 1); the strike marker stands 140 px left of
-// the row it marks.
-inline constexpr double kCardRowStep = 25;
-inline constexpr double kMarkerToRow = 140;
+// The next-delivery button stands at the field camera's corner, and the strike marker kStrikeToRow
+// left of the card row it marks (core/places.h).
 
 // How long a boundary, a wicket or a catch holds the game.
 inline constexpr int kPauseMs = 500;

@@ -3,6 +3,7 @@
 // the change of strike in both kinds of play, the field put back and the pauses.
 #include <gtest/gtest.h>
 
+#include "core/places.h"
 #include "delivery/boundary_rope.h"
 #include "core/screens.h"
 
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "delivery/endings_test_support.h"
+#include "delivery/endings_test_fixture.h"
 #include "delivery/routines.h"
 
 namespace game::testing {
@@ -189,8 +190,8 @@ TEST(Boundary, SixOnTheLastBallChangesStrikeClosesTheOverAndWaitsForThePlayButto
   EXPECT_FALSE(g.button().visible);
   ASSERT_EQ(g.count("object183"), 2);
   for (rt::Instance* b : g.rt().all(g.type("object183"))) {
-    EXPECT_EQ(b->x, 2776);
-    EXPECT_EQ(b->y, 2310);
+    EXPECT_EQ(b->x, kFieldCorner.x);
+    EXPECT_EQ(b->y, kFieldCorner.y);
   }
 }
 
@@ -471,7 +472,7 @@ TEST(ResetField, PutsEveryFigureBackAndTheCameraOnItsAnchor) {
   EXPECT_EQ(bowler.x, 3060);
   EXPECT_EQ(bowler.y, 2700);
   EXPECT_EQ(keeper.x, 3064);
-  EXPECT_EQ(batsman.x, 3071);
+  EXPECT_EQ(batsman.x, kBatsmanRest.x);
   EXPECT_EQ(fielder.x, fx);
   EXPECT_EQ(fielder.y, fy);
   EXPECT_EQ(fielder.speed(), 0);
@@ -481,8 +482,8 @@ TEST(ResetField, PutsEveryFigureBackAndTheCameraOnItsAnchor) {
   EXPECT_TRUE(g.shows("fielder_area", "sprite20"));
   g.step();
   const rt::Camera& view = g.rt().camera("field_view");
-  EXPECT_EQ(view.x, 2776);
-  EXPECT_EQ(view.y, 2310);
+  EXPECT_EQ(view.x, kFieldCorner.x);
+  EXPECT_EQ(view.y, kFieldCorner.y);
   EXPECT_EQ(view.follow_id, g.first("view_anchor")->id);
 }
 

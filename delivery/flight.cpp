@@ -3,7 +3,7 @@
 // keeper, and the markers that ride along with it.
 #include <cmath>
 
-#include "delivery/delivery_parts.h"
+#include "delivery/parts.h"
 #include "core/handles.h"
 #include "delivery/layout.h"
 #include "delivery/routines.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "delivery/delivery_test_support.h"
+#include "delivery/test_fixture.h"
 #include "delivery/routines.h"
 
 namespace game::testing {

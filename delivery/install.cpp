@@ -1,30 +1,35 @@
 // The delivery folder's install steps: its sprites and sounds, its object types (in the order that
 // decides contacts: the bowler and the aim point before the ball, the ball before the keeper and
 // before batting's fielders), its handlers and its placed instances. The endings follow each step.
-#include "delivery/delivery_parts.h"
-#include "delivery/endings.h"
-#include "core/handles.h"
 #include "delivery/install.h"
+
+#include "core/handles.h"
+#include "core/places.h"
+#include "delivery/endings.h"
+#include "delivery/parts.h"
 
 namespace game {
 
 namespace {
 
-// Depths: larger is drawn first. The field at the back, marks on the ground, figures at 0, the
-// ball and its pictures above the figures, the button over everything on the field.
-constexpr int kGrassDepth = 1000, kRunUpDepth = 950, kPitchDepth = 900, kCreaseDepth = 800;
-constexpr int kMarkerDepth = 700, kBallDepth = -40, kBowledDepth = -50, kLoftDepth = -60;
-constexpr int kControlDepth = -30, kButtonDepth = -100;
+// Depths (the core's ladder): the field at the back, marks on the ground, figures at 0, the ball
+// and its pictures above the figures, the button over everything on the field.
+constexpr int kGrassDepth = depth::kGrass, kRunUpDepth = depth::kRunUp, kPitchDepth = depth::kPitch;
+constexpr int kCreaseDepth = depth::kCrease, kMarkerDepth = depth::kLengthMarker, kBallDepth = depth::kBall;
+constexpr int kBowledDepth = depth::kBowledBall, kLoftDepth = depth::kLoftedBall;
+constexpr int kControlDepth = depth::kFieldControl, kButtonDepth = depth::kNextBallButton;
 
 }  // namespace
 
-void add_delivery_assets(rt::Runtime& rt) {
+namespace delivery {
+
+void add_assets(rt::Runtime& rt) {
   delivery_parts::add_delivery_sprites(rt);
   delivery_parts::add_delivery_sounds(rt);
   add_ending_assets(rt);
 }
 
-void register_delivery_types(rt::Runtime& rt) {
+void register_types(rt::Runtime& rt) {
   rt.register_type("object183", "next_ball_button", kButtonDepth);
   rt.register_type("object193", "bowl_request", kButtonDepth);
   rt.register_type("bowler", "ban_bow_rd");
@@ -59,7 +64,7 @@ void register_delivery_types(rt::Runtime& rt) {
   register_ending_types(rt);
 }
 
-void attach_delivery_handlers(rt::Runtime& rt) {
+void attach_handlers(rt::Runtime& rt) {
   delivery_parts::attach_bowling_handlers(rt);
   delivery_parts::attach_aim_handlers(rt);
   delivery_parts::attach_flight_handlers(rt);
@@ -67,9 +72,11 @@ void attach_delivery_handlers(rt::Runtime& rt) {
   attach_ending_handlers(rt);
 }
 
-void place_delivery_instances(rt::Runtime& rt) {
+void place_instances(rt::Runtime& rt) {
   delivery_parts::place_scene(rt);
   place_ending_instances(rt);
 }
+
+}  // namespace delivery
 
 }  // namespace game

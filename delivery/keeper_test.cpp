@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "delivery/endings_test_support.h"
+#include "delivery/endings_test_fixture.h"
 
 namespace game::testing {
 namespace {

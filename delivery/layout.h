@@ -2,19 +2,17 @@
 // numbers that the handlers, the art and the scene share.
 #pragma once
 
+#include "core/places.h"
 #include "delivery/endings_layout.h"
 
 namespace game::delivery_layout {
 
-// The field camera's corner between deliveries, and the size of the view (the next-delivery
-// button and the bowl request cover all of it, so a press anywhere on the field bowls and the
-// request always overlaps the aim point).
-inline constexpr double kViewX = 2776, kViewY = 2310, kViewW = 640, kViewH = 400;
-// view_anchor sits at the centre of that view; field_view centres on what it follows.
-inline constexpr double kAnchorX = kViewX + kViewW / 2, kAnchorY = kViewY + kViewH / 2;
-
-// The Run and Loft buttons' place on the match strip, and the tap pad's.
-inline constexpr double kStripButtonX = 1196, kStripButtonY = 22;
+// The next-delivery button and the bowl request cover all of the field camera's view at rest (its
+// corner and size are the core's places), so a press anywhere on the field bowls and the request
+// always overlaps the aim point. view_anchor sits at the centre of that view; field_view centres
+// on what it follows.
+inline constexpr double kAnchorX = kFieldCorner.x + kFieldWidth / 2;
+inline constexpr double kAnchorY = kFieldCorner.y + kFieldHeight / 2;
 
 // Figures and marks (x, y).
 inline constexpr double kBowlerX = 3060, kBowlerY = 2700;

@@ -3,8 +3,9 @@
 // to an ending with the field put back, and the innings must see runs and wickets.
 #include <gtest/gtest.h>
 
+#include "core/places.h"
 #include "state/routines.h"
-#include "delivery/delivery_test_support.h"
+#include "delivery/test_fixture.h"
 #include "core/screens.h"
 
 namespace game::testing {
@@ -26,7 +27,7 @@ TEST(ManyDeliveries, EveryOneEndsWithTheFieldPutBack) {
       clear_field_counters(g.rt());
     }
     show_field_view(g.rt());  // the scoreboard is shown after an over or a wicket
-    if (g.count("object183") == 0) g.rt().create(g.type("object183"), 2776, 2310);  // after a catch
+    if (g.count("object183") == 0) g.rt().create(g.type("object183"), kFieldCorner.x, kFieldCorner.y);  // after a catch
     g.press_field();
     ASSERT_EQ(g.count("object193"), 0);
     if (delivery % 3 == 1) g.click(1196, 22);  // loft
@@ -40,8 +41,8 @@ TEST(ManyDeliveries, EveryOneEndsWithTheFieldPutBack) {
       const rt::Instance* ball = g.first("ball");
       const bool pitched = g.shows("ball_marker", "sprite20");
       if (swings && !tapped && pitched && ball != nullptr &&
-          ball->y < 2385 + zone_dy[s] + 19 + 5 * ball->speed()) {
-        g.click(3071 + tap_dx[s], 2385 + tap_dy[s]);
+          ball->y < kBatsmanRest.y + zone_dy[s] + 19 + 5 * ball->speed()) {
+        g.click(kBatsmanRest.x + tap_dx[s], kBatsmanRest.y + tap_dy[s]);
         tapped = true;
       } else if (f == run_at) {
         g.ui().tap_key(rt::Key::NumPlus);

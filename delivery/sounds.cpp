@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "delivery/delivery_parts.h"
+#include "delivery/parts.h"
 
 namespace game::delivery_parts {
 

@@ -26,22 +26,22 @@ void install(rt::Runtime& rt) {
 
   state::add_assets(rt);
   teams::add_assets(rt);
-  add_delivery_assets(rt);
-  add_batting_assets(rt);
+  delivery::add_assets(rt);
+  batting::add_assets(rt);
   worldcup::add_assets(rt);
 
   state::register_types(rt);
   teams::register_types(rt);
-  register_delivery_types(rt);
-  register_batting_types(rt);
+  delivery::register_types(rt);
+  batting::register_types(rt);
   worldcup::register_types(rt);
   // Every type and sprite exists now: the handles are found once, before any handler needs them.
   bind_handles(rt);
 
   state::attach_handlers(rt);
   teams::attach_handlers(rt);
-  attach_delivery_handlers(rt);
-  attach_batting_handlers(rt);
+  delivery::attach_handlers(rt);
+  batting::attach_handlers(rt);
   worldcup::attach_handlers(rt);
 
   state::declare_cameras(rt);
@@ -49,8 +49,8 @@ void install(rt::Runtime& rt) {
   rt.set_scene_builder([](rt::Runtime& r) {
     state::place_instances(r);
     teams::place_instances(r);
-    place_delivery_instances(r);
-    place_batting_instances(r);
+    delivery::place_instances(r);
+    batting::place_instances(r);
     worldcup::place_instances(r);
     state::scene_creation_code(r);
   });

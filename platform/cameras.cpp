@@ -40,6 +40,15 @@ const Camera* Runtime::camera_at(double wx, double wy) const {
   return best;
 }
 
+bool Runtime::window_to_scene(double wx, double wy, double& sx, double& sy) const {
+  const Camera* cam = camera_at(wx, wy);
+  if (cam == nullptr) return false;
+  const PortTransform pt = PortTransform::of(*cam);
+  sx = pt.to_scene_x(*cam, wx);
+  sy = pt.to_scene_y(*cam, wy);
+  return true;
+}
+
 namespace {
 // Keeps the target at least border from both edges of a span of the given size; a border of half
 // the size or more centres it.

@@ -94,12 +94,7 @@ void Headless::tap_key(Key k) {
 }
 
 bool Headless::window_to_scene(double wx, double wy, double& sx, double& sy) const {
-  const Camera* cam = rt_.camera_at(wx, wy);
-  if (cam == nullptr) return false;
-  const PortTransform pt = PortTransform::of(*cam);
-  sx = pt.to_scene_x(*cam, wx);
-  sy = pt.to_scene_y(*cam, wy);
-  return true;
+  return rt_.window_to_scene(wx, wy, sx, sy);
 }
 
 bool Headless::scene_to_window(double sx, double sy, double& wx, double& wy) const {

@@ -362,13 +362,7 @@ void Runtime::phase_keys() {
 
 void Runtime::phase_pointer() {
   double sx = 0, sy = 0;
-  bool on_scene = false;
-  if (const Camera* cam = camera_at(input_.window_x, input_.window_y)) {
-    const PortTransform pt = PortTransform::of(*cam);
-    sx = pt.to_scene_x(*cam, input_.window_x);
-    sy = pt.to_scene_y(*cam, input_.window_y);
-    on_scene = true;
-  }
+  const bool on_scene = window_to_scene(input_.window_x, input_.window_y, sx, sy);
   begin_phase();
   know_handlers();
   for (size_t i = 0; i < instances_.size(); ++i) {

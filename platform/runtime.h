@@ -283,6 +283,8 @@ class Runtime {
   const std::vector<Camera>& cameras() const { return cameras_; }
   // The topmost visible camera whose port holds a window point (null when none does).
   const Camera* camera_at(double wx, double wy) const;
+  // The scene point under a window point, through that camera; false when no camera's port holds it.
+  bool window_to_scene(double wx, double wy, double& sx, double& sy) const;
   int window_width() const { return window_w_; }
   int window_height() const { return window_h_; }
   void set_window_size(int w, int h) { window_w_ = w; window_h_ = h; }

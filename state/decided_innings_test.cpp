@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "core/places.h"
 #include "core/next_ball.h"
 #include "delivery/routines.h"
 #include "core/counters_visit.h"
@@ -70,7 +71,7 @@ void bat_on_regardless(GameUnderTest& g) {
     g.click(view.x + 560, view.y + 340);  // where the next-delivery button covers the field
     if (delivery % 3 == 0) g.click(1196, 22);  // Loft
     g.step(60);
-    g.click(3071 + 60, 2385 + 60);  // a shot to the off side
+    g.click(kBatsmanRest.x + 60, kBatsmanRest.y + 60);  // a shot to the off side
     g.step(30);
     g.ui().tap_key(rt::Key::NumPlus);
     g.step(60);

@@ -5,12 +5,16 @@
 #include <fstream>
 #include <string>
 
+#include "core/places.h"
 #include "core/counters.h"
 #include "state/routines.h"
 #include "testing/headless_game.h"
 
 namespace {
 
+using game::kComSlot;
+using game::kUsSlot;
+using game::kWcSlot;
 using game::testing::GameUnderTest;
 
 // Where the scene places the buttons.
@@ -42,8 +46,8 @@ TEST(MenuEntries, TeamMatchHeldMakesEachMarkerOnceAndShowsTeamChoice) {
   g.step(1);
   EXPECT_EQ(g.count("ban_lg"), 1);
   EXPECT_EQ(g.count("eng_lg"), 1);
-  EXPECT_NE(g.rt().instance_at(g.type("ban_lg"), 790, 310), nullptr);
-  EXPECT_NE(g.rt().instance_at(g.type("eng_lg"), 1120, 310), nullptr);
+  EXPECT_NE(g.rt().instance_at(g.type("ban_lg"), kUsSlot.x, kUsSlot.y), nullptr);
+  EXPECT_NE(g.rt().instance_at(g.type("eng_lg"), kComSlot.x, kComSlot.y), nullptr);
   EXPECT_EQ(g.count("object46"), 1);
   EXPECT_EQ(g.count("object82"), 1);
   EXPECT_EQ(anchor_x(g), 960);
@@ -76,8 +80,8 @@ TEST(MenuEntries, TwoPlayersMakesNoModeMarker) {
 TEST(MenuEntries, EveryMatchEntryFindsTheDefaultSidesOnTheSlots) {
   for (const double entry_y : {kTeamY, kPlayerY, kMultiY}) {
     GameUnderTest g;
-    rt::Instance* ban = g.rt().instance_at(g.type("ban_lg"), 790, 310);
-    rt::Instance* eng = g.rt().instance_at(g.type("eng_lg"), 1120, 310);
+    rt::Instance* ban = g.rt().instance_at(g.type("ban_lg"), kUsSlot.x, kUsSlot.y);
+    rt::Instance* eng = g.rt().instance_at(g.type("eng_lg"), kComSlot.x, kComSlot.y);
     ASSERT_NE(ban, nullptr) << "at start-up";
     ASSERT_NE(eng, nullptr);
     const std::int64_t ban_id = ban->id, eng_id = eng->id;
@@ -85,11 +89,11 @@ TEST(MenuEntries, EveryMatchEntryFindsTheDefaultSidesOnTheSlots) {
     EXPECT_EQ(anchor_x(g), 960);
     EXPECT_EQ(g.count("ban_lg"), 1);
     EXPECT_EQ(g.count("eng_lg"), 1);
-    ASSERT_NE(g.rt().instance_at(g.type("ban_lg"), 790, 310), nullptr);
-    ASSERT_NE(g.rt().instance_at(g.type("eng_lg"), 1120, 310), nullptr);
+    ASSERT_NE(g.rt().instance_at(g.type("ban_lg"), kUsSlot.x, kUsSlot.y), nullptr);
+    ASSERT_NE(g.rt().instance_at(g.type("eng_lg"), kComSlot.x, kComSlot.y), nullptr);
     if (entry_y != kTeamY) {
-      EXPECT_EQ(g.rt().instance_at(g.type("ban_lg"), 790, 310)->id, ban_id) << "no logo created";
-      EXPECT_EQ(g.rt().instance_at(g.type("eng_lg"), 1120, 310)->id, eng_id);
+      EXPECT_EQ(g.rt().instance_at(g.type("ban_lg"), kUsSlot.x, kUsSlot.y)->id, ban_id) << "no logo created";
+      EXPECT_EQ(g.rt().instance_at(g.type("eng_lg"), kComSlot.x, kComSlot.y)->id, eng_id);
     }
   }
 }
@@ -100,14 +104,14 @@ TEST(MenuEntries, WorldCupMarksTeamPlayAndShowsTheWorldCupScreen) {
   EXPECT_EQ(g.count("wc_sign"), 1);
   EXPECT_EQ(g.count("object46"), 1);
   EXPECT_EQ(g.count("object82"), 1);
-  EXPECT_NE(g.rt().instance_at(g.type("ban_lg"), 3350, 310), nullptr);
+  EXPECT_NE(g.rt().instance_at(g.type("ban_lg"), kWcSlot.x, kWcSlot.y), nullptr);
   EXPECT_EQ(anchor_x(g), 3520);
   // The world-cup choice is the only logo, so that its pickers visit every team; the stage press
   // puts each match's sides on the match slots.
   EXPECT_EQ(g.count("ban_lg"), 1);
   EXPECT_EQ(g.count("eng_lg"), 0);
   g.click(3425, 310);  // the next team: eng, held by no slot now
-  EXPECT_NE(g.rt().instance_at(g.type("eng_lg"), 3350, 310), nullptr);
+  EXPECT_NE(g.rt().instance_at(g.type("eng_lg"), kWcSlot.x, kWcSlot.y), nullptr);
 }
 
 TEST(MenuFaces, HoverFacesFollowThePointer) {

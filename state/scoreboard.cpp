@@ -42,7 +42,7 @@ constexpr ScoreSeparator kSeparators[] = {
 constexpr ScoreText kTexts[] = {{93, 80, ")"}};
 
 // Card row k (0-based) of the user's batting card: its figures stand 10 above the row.
-constexpr double kCardFiguresTop = 185, kCardRowStep = 25;
+constexpr double kCardFiguresTop = kCardTop - 10, kCardRowStep = kRowStep;
 constexpr double kCardRunsX = 1487, kCardBallsX = 1510;
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/places.h"
 #include "delivery/routines.h"
 #include "state/dice.h"
 #include "testing/match_steps.h"
@@ -147,8 +148,8 @@ TEST(Takeover, WithPosScoreZeroTheFirstPressAfterTheComputersInningsBringsTheUse
   }
   EXPECT_TRUE(stopped);
   ASSERT_EQ(g.count("object183"), 1);
-  EXPECT_EQ(g.first("object183")->x, 2776);
-  EXPECT_EQ(g.first("object183")->y, 2310);
+  EXPECT_EQ(g.first("object183")->x, kFieldCorner.x);
+  EXPECT_EQ(g.first("object183")->y, kFieldCorner.y);
   g.snapshot("takeover_first_ball_offered");
 }
 

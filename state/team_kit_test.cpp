@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/places.h"
 #include "testing/match_steps.h"
 
 namespace game::testing {
@@ -52,8 +53,8 @@ TEST(PlayPress, WithNoStrikerMarkedDressesNobodyButStillGoesToTheField) {
   EXPECT_EQ(k.one("bowler").sprite, bowler_before.sprite);
   EXPECT_EQ(k.one("bowler").tint, bowler_before.tint);
   EXPECT_EQ(k.g.count("object183"), 1);
-  EXPECT_EQ(k.one("object183").x, 2776);
-  EXPECT_EQ(k.one("object183").y, 2310);
+  EXPECT_EQ(k.one("object183").x, kFieldCorner.x);
+  EXPECT_EQ(k.one("object183").y, kFieldCorner.y);
   EXPECT_TRUE(k.shows("sur_ban", "sn_zim"));
   EXPECT_TRUE(k.sound("play", "sound0"));
   EXPECT_TRUE(k.sound("stop", "sound6"));

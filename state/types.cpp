@@ -1,17 +1,11 @@
 // The state folder's object types, registered in one fixed order with their face and depth.
 #include "core/places.h"
+#include "core/type_rows.h"
 #include "state/parts.h"
 
 namespace game::state_parts {
 
 namespace {
-
-struct TypeRow {
-  const char* name;
-  const char* sprite;  // "" for none
-  int depth;           // smaller is drawn later, on top
-  bool visible;
-};
 
 // The numbers drawn by all_variables go on top of every screen; the opening picture on top of them.
 constexpr TypeRow kOwnTypes[] = {
@@ -52,7 +46,7 @@ constexpr TypeRow kOwnTypes[] = {
 }  // namespace
 
 void register_own_types(rt::Runtime& rt) {
-  for (const TypeRow& t : kOwnTypes) rt.register_type(t.name, t.sprite, t.depth, t.visible);
+  register_type_rows(rt, kOwnTypes);
 }
 
 }  // namespace game::state_parts

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/places.h"
+#include "core/type_rows.h"
 #include "teams/install.h"
 #include "teams/layout.h"
 #include "teams/parts.h"
@@ -21,13 +22,6 @@ constexpr int kItemDepth = depth::kItem;
 constexpr int kLabelDepth = depth::kLabel;
 constexpr int kMarkerDepth = depth::kMarker;
 constexpr int kButtonDepth = depth::kMenuButton;
-
-struct TypeRow {
-  const char* name;
-  const char* sprite;
-  int depth;
-  bool visible;
-};
 
 // After the logos and the plates, whose rows are built from team_list.
 constexpr TypeRow kChoiceTypes[] = {
@@ -77,10 +71,10 @@ void register_types(rt::Runtime& rt) {
     rt.register_type(logo, logo, kItemDepth, true);
   }
   rt.register_type("lg", L::kNoTeamLogoSprite, kItemDepth, true);
-  for (const TypeRow& t : kChoiceTypes) rt.register_type(t.name, t.sprite, t.depth, t.visible);
+  register_type_rows(rt, kChoiceTypes);
   for (int n = 1; n <= kSquadSize; ++n)
     rt.register_type("pl_" + std::to_string(n), L::kPlateUnlocked, kItemDepth, true);
-  for (const TypeRow& t : kCardTypes) rt.register_type(t.name, t.sprite, t.depth, t.visible);
+  register_type_rows(rt, kCardTypes);
 }
 
 void attach_handlers(rt::Runtime& rt) {

@@ -61,21 +61,7 @@ HabitBatsman::HabitBatsman(GameUnderTest& g, Habit habit, std::uint64_t seed, do
       habit_(habit),
       rng_(seed),
       timing_(0, timing_spread),
-      ball_(g.type("ball")),
-      object183_(g.type("object183")),
-      batsman_(g.type("batsman")),
-      all_and_dir_(g.type("all_and_dir")),
-      butt_loft_(g.type("butt_loft")),
-      butt_run_(g.type("butt_run")),
-      wide_(g.type("wide")),
-      fielder_(g.type("fielder")),
-      marker_(g.type("ball_marker")),
-      endplay_(g.type("menu_endplay")),
-      sprite20_(g.rt().sprite("sprite20")),
-      sprite15_(g.rt().sprite("sprite15")),
-      sprite16_(g.rt().sprite("sprite16")),
-      sprite22_(g.rt().sprite("sprite22")),
-      ban_catch_(g.rt().sprite("ban_catch")) {
+      h_(handles(g.rt())) {
   const rt::Instance* batsmans_end = g.first("stump1");
   const rt::Instance* bowlers_end = g.first("stump2");
   if (batsmans_end != nullptr && bowlers_end != nullptr) between_the_stumps_ = (batsmans_end->y + bowlers_end->y) / 2;
@@ -86,7 +72,7 @@ bool HabitBatsman::play_match(int deliveries_wanted, int frame_limit) {
   const std::int64_t start = rt.frame_number();
   while (rt.frame_number() - start < frame_limit && tally_.deliveries < deliveries_wanted) {
     rt::Instance* b = match_action_button(g_);
-    if (b != nullptr && b->type == endplay_) return true;
+    if (b != nullptr && b->type == h_.menu_endplay) return true;
     const std::int64_t before = rt.frame_number();
     if (rt.camera("field_view").visible) {
       on_field();
@@ -95,14 +81,14 @@ bool HabitBatsman::play_match(int deliveries_wanted, int frame_limit) {
     }
     if (!open_) continue;
     frames_ += static_cast<int>(rt.frame_number() - before);
-    if (rt.count(ball_) > 0) ball_seen_ = true;
-    if (!hit_ && rt.any_shows(wide_, sprite20_)) hit_ = true;
+    if (rt.count(h_.ball) > 0) ball_seen_ = true;
+    if (!hit_ && rt.any_shows(h_.wide, h_.blank)) hit_ = true;
     if (hit_) frames_since_hit_ += static_cast<int>(rt.frame_number() - before);
-    if (!caught_ && rt.any_shows(fielder_, ban_catch_)) caught_ = true;
-    if (ball_seen_ && rt.count(ball_) == 0) close_delivery();
+    if (!caught_ && rt.any_shows(h_.fielder, h_.pose_sprite(FigurePose::FielderCatch))) caught_ = true;
+    if (ball_seen_ && rt.count(h_.ball) == 0) close_delivery();
     // Where the ball was last seen tells the stumps it ended at: a wicket at the bowler's end is a
     // run out, one at the batsman's (the ball left alone or played on) bowled.
-    if (const rt::Instance* ball = rt.first(ball_)) last_ball_y_ = ball->y;
+    if (const rt::Instance* ball = rt.first(h_.ball)) last_ball_y_ = ball->y;
     if (frames_ > kLongestPossibleDelivery) {
       tally_.stuck = true;
       return false;
@@ -128,25 +114,25 @@ void HabitBatsman::start_delivery() {
 
 void HabitBatsman::on_field() {
   rt::Runtime& rt = g_.rt();
-  rt::Instance* ball = rt.first(ball_);
-  if (!open_ && ball == nullptr && rt.count(object183_) > 0) {
+  rt::Instance* ball = rt.first(h_.ball);
+  if (!open_ && ball == nullptr && rt.count(h_.next_ball_button) > 0) {
     start_delivery();
     return;
   }
-  if (open_ && habit_ == Habit::Loft && !lofted_ && frames_ >= kLoftAfterFrames && rt.count(butt_loft_) > 0) {
-    g_.click(kStripButtonX, kStripButtonY);
+  if (open_ && habit_ == Habit::Loft && !lofted_ && frames_ >= kLoftAfterFrames && rt.count(h_.butt_loft) > 0) {
+    g_.click(kStripButton.x, kStripButton.y);
     lofted_ = true;
     return;
   }
-  rt::Instance* batsman = rt.first(batsman_);
+  rt::Instance* batsman = rt.first(h_.batsman);
   if (open_ && ball != nullptr && batsman != nullptr && wants_to_tap(*ball)) {
     tap_toward(g_, *batsman, kSectorMiddles[sector_]);
     tapped_ = true;
     return;
   }
   if (open_ && habit_ == Habit::GroundRunOnce && hit_ && !ran_ && frames_since_hit_ >= run_delay_ &&
-      rt.count(butt_run_) > 0) {
-    g_.click(kStripButtonX, kStripButtonY);
+      rt.count(h_.butt_run) > 0) {
+    g_.click(kStripButton.x, kStripButton.y);
     ran_ = true;
     return;
   }
@@ -154,7 +140,7 @@ void HabitBatsman::on_field() {
 }
 
 bool HabitBatsman::wants_to_tap(const rt::Instance& ball) {
-  if (habit_ == Habit::Leave || tapped_ || g_.rt().count(all_and_dir_) == 0) return false;
+  if (habit_ == Habit::Leave || tapped_ || g_.rt().count(h_.all_and_dir) == 0) return false;
   const int frames = frames_to_reach(ball);
   return frames > 0 && frames <= kBestTapLead + error_;
 }
@@ -162,15 +148,15 @@ bool HabitBatsman::wants_to_tap(const rt::Instance& ball) {
 int HabitBatsman::frames_to_reach(const rt::Instance& ball) {
   rt::Runtime& rt = g_.rt();
   const rt::Instance* zone = rt.first(g_.type(kSectorZones[sector_]));
-  const rt::Instance* marker = rt.first(marker_);
+  const rt::Instance* marker = rt.first(h_.ball_marker);
   if (zone == nullptr || marker == nullptr) return -1;
   const rt::SpriteBank& sprites = rt.sprites();
-  const rt::MaskBox& reach = sprites.mask_box(sprite22_);
+  const rt::MaskBox& reach = sprites.mask_box(h_.zone_armed);
   const rt::MaskBox& b = sprites.mask_box(ball.sprite);
   const rt::MaskBox& aim = sprites.mask_box(marker->sprite);
   const Counters& c = g_.c();
   double x = ball.x, y = ball.y, vx = ball.hspeed, vy = ball.vspeed;
-  bool pitched = marker->sprite == sprite20_;
+  bool pitched = marker->sprite == h_.blank;
   for (int m = 1; m <= kLookAhead; ++m) {
     x += vx;
     y += vy;
@@ -180,7 +166,7 @@ int HabitBatsman::frames_to_reach(const rt::Instance& ball) {
         pitched = true;
         x = marker->x;
         y = marker->y;
-        const double divisor = marker->sprite == sprite15_ ? 5 : marker->sprite == sprite16_ ? 15 : 10;
+        const double divisor = marker->sprite == h_.aim_good_length ? 5 : marker->sprite == h_.aim_short ? 15 : 10;
         const double dir = (90 - (c.spin_score - 350) / divisor) * std::numbers::pi / 180;
         vx = c.bspeed_score / 12 * std::cos(dir);
         vy = -c.bspeed_score / 12 * std::sin(dir);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/handles.h"
 #include "testing/headless_game.h"
 
 namespace game::testing {
@@ -65,9 +66,7 @@ class HabitBatsman {
   std::mt19937_64 rng_;
   std::normal_distribution<double> timing_;
   HabitTally tally_;
-  rt::TypeId ball_, object183_, batsman_, all_and_dir_, butt_loft_, butt_run_, wide_, fielder_;
-  rt::TypeId marker_, endplay_;
-  rt::SpriteId sprite20_, sprite15_, sprite16_, sprite22_, ban_catch_;
+  const Handles& h_;  // the game's handles
 
   // The delivery under way.
   bool open_ = false, ball_seen_ = false, tapped_ = false, lofted_ = false, ran_ = false;

@@ -61,23 +61,14 @@ void tap_toward(GameUnderTest& g, const rt::Instance& batsman, double direction)
 ScriptedBatsman::ScriptedBatsman(GameUnderTest& g, std::uint64_t seed)
     : g_(g),
       rng_(seed),
-      ball_(g.type("ball")),
-      object183_(g.type("object183")),
-      batsman_(g.type("batsman")),
-      all_and_dir_(g.type("all_and_dir")),
-      butt_loft_(g.type("butt_loft")),
-      butt_run_(g.type("butt_run")),
-      wide_(g.type("wide")),
-      strike_(g.type("strike")),
-      endplay_(g.type("menu_endplay")),
-      sprite20_(g.rt().sprite("sprite20")) {}
+      h_(handles(g.rt())) {}
 
 MatchReport ScriptedBatsman::play_match(int frame_limit) {
   const int start = static_cast<int>(g_.rt().frame_number());
   while (static_cast<int>(g_.rt().frame_number()) - start < frame_limit) {
     track_runs();
     rt::Instance* b = match_action_button(g_);
-    if (b != nullptr && b->type == endplay_) {
+    if (b != nullptr && b->type == h_.menu_endplay) {
       report_.ended = true;
       break;
     }
@@ -104,7 +95,7 @@ void ScriptedBatsman::track_runs() {
   const double d_user = c.usc_score - last_user_;
   // While the user's side bats (its strike marker in the user's column), runs the side gains that
   // the user did not score are wides.
-  const rt::Instance* marker = g_.rt().first(strike_);
+  const rt::Instance* marker = g_.rt().first(h_.strike);
   if (d_score > d_user && marker != nullptr && marker->x == 1300) report_.wides += d_score - d_user;
   last_score_ = c.score_health;
   last_user_ = c.usc_score;
@@ -112,8 +103,8 @@ void ScriptedBatsman::track_runs() {
 
 void ScriptedBatsman::on_field() {
   rt::Runtime& rt = g_.rt();
-  rt::Instance* ball = rt.first(ball_);
-  if (rt.count(object183_) > 0 && ball == nullptr) {
+  rt::Instance* ball = rt.first(h_.ball);
+  if (rt.count(h_.next_ball_button) > 0 && ball == nullptr) {
     press_next_delivery(g_);
     ++report_.deliveries;
     since_request_ = 0;
@@ -122,22 +113,22 @@ void ScriptedBatsman::on_field() {
     leave_ = chance(0.1);
     sector_ = std::uniform_int_distribution<int>(0, 6)(rng_);
     run_now_ = chance(0.5);
-    if (chance(0.3) && rt.count(butt_loft_) > 0) g_.click(kStripButtonX, kStripButtonY);  // lofted
+    if (chance(0.3) && rt.count(h_.butt_loft) > 0) g_.click(kStripButton.x, kStripButton.y);  // lofted
     return;
   }
-  rt::Instance* batsman = rt.first(batsman_);
+  rt::Instance* batsman = rt.first(h_.batsman);
   // Tap when the ball coming up the pitch is about five frames from the bat.
   if (ball != nullptr && batsman != nullptr && !tapped_ && !leave_ && ball->vspeed < 0 &&
-      ball->y - (batsman->y + 40) <= -ball->vspeed * 5 && rt.count(all_and_dir_) > 0) {
+      ball->y - (batsman->y + 40) <= -ball->vspeed * 5 && rt.count(h_.all_and_dir) > 0) {
     tap_toward(g_, *batsman, kSectorMiddles[sector_]);
     tapped_ = true;
     return;
   }
-  const bool hit = rt.any_shows(wide_, sprite20_);
-  const bool can_run = hit && rt.count(butt_run_) > 0;
+  const bool hit = rt.any_shows(h_.wide, h_.blank);
+  const bool can_run = hit && rt.count(h_.butt_run) > 0;
   // Half the time he runs at once; now and then he tries for more once the first is in.
   if (can_run && ((ran_ == 0 && run_now_) || (ran_ < 3 && chance(0.01)))) {
-    g_.click(kStripButtonX, kStripButtonY);
+    g_.click(kStripButton.x, kStripButton.y);
     ++ran_;
     ++report_.runs_called;
     return;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <random>
 
+#include "core/places.h"
+#include "core/handles.h"
 #include "testing/headless_game.h"
 
 namespace game::testing {
@@ -22,8 +24,6 @@ struct MatchReport {
 
 // The middle of each tap sector, as directions from the batsman, in the tap pad's order of shots.
 inline constexpr double kSectorMiddles[] = {150, 190, 230, 270, 310, 350, 30};
-// Where the Run and Loft buttons take turns on the match strip.
-inline constexpr double kStripButtonX = 1196, kStripButtonY = 22;
 
 // The scoreboard action button, whatever its state, or none.
 rt::Instance* match_action_button(GameUnderTest& g);
@@ -51,9 +51,7 @@ class ScriptedBatsman {
   GameUnderTest& g_;
   std::mt19937_64 rng_;
   MatchReport report_;
-  rt::TypeId ball_, object183_, batsman_, all_and_dir_, butt_loft_, butt_run_, wide_, strike_;
-  rt::TypeId endplay_;
-  rt::SpriteId sprite20_;
+  const Handles& h_;  // the game's handles
   double last_score_ = 0, last_user_ = 0;
   int since_request_ = 0;
   bool tapped_ = false, leave_ = false, run_now_ = false;

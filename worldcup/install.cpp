@@ -3,6 +3,7 @@
 // the read-outs and the champion's launchers).
 #include "core/handles.h"
 #include "core/places.h"
+#include "core/type_rows.h"
 #include "worldcup/install.h"
 #include "worldcup/layout.h"
 #include "worldcup/parts.h"
@@ -18,13 +19,6 @@ constexpr int kListDepth = depth::kLabel;
 constexpr int kCursorDepth = depth::kMarker;
 constexpr int kBoardDepth = depth::kBoard;  // the list's board, behind the rows
 constexpr int kButtonDepth = depth::kMenuButton;
-
-struct TypeRow {
-  const char* name;
-  const char* sprite;
-  int depth;
-  bool visible;
-};
 
 // Rows before the cursor and the falling figure, so that in a frame the rows settle first and a
 // row drawn by the stopped cursor is handled before the cursor wraps.
@@ -56,7 +50,7 @@ namespace worldcup {
 void add_assets(rt::Runtime& rt) { add_art(rt); }
 
 void register_types(rt::Runtime& rt) {
-  for (const TypeRow& t : kTypes) rt.register_type(t.name, t.sprite, t.depth, t.visible);
+  register_type_rows(rt, kTypes);
 }
 
 void attach_handlers(rt::Runtime& rt) {

@@ -41,7 +41,7 @@ struct FieldGame : GameUnderTest {
 
   // Offers the next-delivery button and presses it.
   void bowl() {
-    rt().create(type("object183"), delivery_layout::kViewX, delivery_layout::kViewY);
+    rt().create(type("object183"), kFieldCorner.x, kFieldCorner.y);
     press_field();
   }
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "batting/batting_layout.h"
-#include "batting/batting_parts.h"
+#include "batting/layout.h"
+#include "batting/parts.h"
 #include "batting/shot_table.h"
 #include "platform/art.h"
 #include "platform/canvas.h"
@@ -35,10 +35,10 @@ rt::SpriteDef armed_zone() {
 // batsman's place, so the player sees where a tap sends the ball; the 80 degrees behind him, which
 // give no shot, stay clear.
 rt::SpriteDef tap_pad() {
-  const int w = static_cast<int>(L::kFieldWidth), h = static_cast<int>(L::kFieldHeight);
+  const int w = static_cast<int>(kFieldWidth), h = static_cast<int>(kFieldHeight);
   return art::drawn("tap_pad", w, h, 0, 0, [](Canvas& c, int) {
-    const double cx = L::kBatsmanRest.x - L::kFieldCorner.x;
-    const double cy = L::kBatsmanRest.y - L::kFieldCorner.y;
+    const double cx = kBatsmanRest.x - kFieldCorner.x;
+    const double cy = kBatsmanRest.y - kFieldCorner.y;
     const double reach = 900;
     auto at = [&](double deg) { return std::pair{cx + reach * std::cos(rad(deg)), cy - reach * std::sin(rad(deg))}; };
     bool light = true;
@@ -102,7 +102,7 @@ void add_batting_sprites(rt::Runtime& rt) {
   bank.add(tap_point());
   // The overlays' reach: the whole field view from its corner, so an overlay meets the batsman
   // wherever his keys or a run take him. Nothing of it is drawn.
-  bank.add(art::box("shot_overlay", static_cast<int>(L::kFieldWidth), static_cast<int>(L::kFieldHeight), 0,
+  bank.add(art::box("shot_overlay", static_cast<int>(kFieldWidth), static_cast<int>(kFieldHeight), 0,
                     0, 0, 1, 0));
   // The strip buttons, centred on their place.
   bank.add(art::button("loft_button", "LOFT", 84, 34, (200 << 16) | (120 << 8) | 30));

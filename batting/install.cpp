@@ -1,23 +1,25 @@
 // The batting folder's install steps: its sprites, its object types, its handlers and its placed
 // instances.
-#include "core/handles.h"
-#include "batting/batting_layout.h"
-#include "batting/batting_parts.h"
-#include "batting/shot_table.h"
 #include "batting/install.h"
+
+#include "batting/layout.h"
+#include "batting/parts.h"
+#include "batting/shot_table.h"
+#include "core/handles.h"
+#include "core/places.h"
 
 namespace game {
 namespace {
 
 namespace L = batting_layout;
 
-// Depths: larger is drawn first. The figures stand above the ground, the tap pad's faint sectors
+// Depths (the core's ladder): the figures stand above the ground, the tap pad's faint sectors
 // above them, the strip buttons above the strip's labels.
-constexpr int kFigureDepth = -1;
-constexpr int kZoneDepth = -2;
-constexpr int kPadDepth = -3;
-constexpr int kTapPointDepth = -4;
-constexpr int kButtonDepth = -6;
+constexpr int kFigureDepth = depth::kFigure;
+constexpr int kZoneDepth = depth::kShotZone;
+constexpr int kPadDepth = depth::kTapPad;
+constexpr int kTapPointDepth = depth::kTapPoint;
+constexpr int kButtonDepth = depth::kStripButton;
 
 // Places the runner's own stop so that the runner, from its rest x, first touches it after exactly
 // one run's length.
@@ -36,9 +38,11 @@ void place_run_stop(rt::Runtime& rt, const Handles& ids, const rt::Instance& run
 
 }  // namespace
 
-void add_batting_assets(rt::Runtime& rt) { add_batting_sprites(rt); }
+namespace batting {
 
-void register_batting_types(rt::Runtime& rt) {
+void add_assets(rt::Runtime& rt) { add_batting_sprites(rt); }
+
+void register_types(rt::Runtime& rt) {
   rt.register_type("batsman", "ban_pre_rd", kFigureDepth);
   for (const ShotInfo& s : kShots) rt.register_type(s.zone, "sprite20", kZoneDepth);
   rt.register_type("object33", "nothing", 0, false);
@@ -55,25 +59,26 @@ void register_batting_types(rt::Runtime& rt) {
   rt.register_type("umpire", "umpire_figure", kFigureDepth);
 }
 
-void attach_batting_handlers(rt::Runtime& rt) {
+void attach_handlers(rt::Runtime& rt) {
   attach_batsman_handlers(rt);
   attach_tap_pad_handlers(rt);
   attach_running_handlers(rt);
   attach_fielding_handlers(rt);
 }
 
-void place_batting_instances(rt::Runtime& rt) {
+void place_instances(rt::Runtime& rt) {
   const Handles& ids = handles(rt);
   // One zone of each direction; the batsman puts them beside himself in the first frame.
   for (std::size_t i = 0; i < kShots.size(); ++i)
-    rt.create(ids.zone[i], L::kBatsmanRest.x + kShots[i].dx, L::kBatsmanRest.y + kShots[i].dy);
+    rt.create(ids.zone[i], kBatsmanRest.x + kShots[i].dx, kBatsmanRest.y + kShots[i].dy);
   rt::Instance& runner = rt.create(ids.runner, L::kRunnerRestX, L::kRunnerRowY);
   place_run_stop(rt, ids, runner);
   for (const L::FielderPlace& f : L::kFielders) {
-    const L::Point at = L::fielder_place(f);
+    const Point at = L::fielder_place(f);
     rt.create(ids.fielder, at.x, at.y);
   }
   rt.create(ids.umpire, L::kUmpire.x, L::kUmpire.y);
 }
 
+}  // namespace batting
 }  // namespace game

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "batting/batting_layout.h"
+#include "batting/layout.h"
 #include "batting/shot_table.h"
 #include "testing/headless_game.h"
 
@@ -29,7 +29,7 @@ struct BattingGame : GameUnderTest {
   // The tap pad's request for a shot, as the tap point makes it; the batsman meets it in the next
   // frame's contacts (that frame is frame 0 of the swing).
   void request(Shot s) {
-    rt().create(shot_info(s).overlay, batting_layout::kFieldCorner.x, batting_layout::kFieldCorner.y);
+    rt().create(shot_info(s).overlay, kFieldCorner.x, kFieldCorner.y);
   }
   void play(Shot s) {
     request(s);

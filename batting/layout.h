@@ -5,13 +5,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/places.h"
+
 namespace game::batting_layout {
 
-struct Point { double x, y; };
-
-// The striker's place at rest and the runner's rest x: the batsman's y is 2385 - (494 - runner x),
-// the non-striker's 2585 + (494 - runner x), so the two rest ys are 200 pixels apart.
-inline constexpr Point kBatsmanRest{3071, 2385};
+// The striker's place at rest is the core's kBatsmanRest (3071, 2385). The runner's rest x: the
+// batsman's y is 2385 - (494 - runner x), the non-striker's 2585 + (494 - runner x), so the two
+// rest ys are 200 pixels apart.
 inline constexpr double kRunnerRestX = 494;
 inline constexpr double kNonStrikerRestY = 2585;
 inline constexpr double kRunSpeed = 3;
@@ -29,13 +29,9 @@ inline constexpr double kNonStrikerRunX = 3090;
 inline constexpr double kRunnerRowY = 1000;
 inline constexpr double kRunLength = 135;
 
-// The field camera's corner: the tap pad covers the whole field view from here, and the shot
-// overlays stand here, large enough to cover the batsman wherever keys or a run take him.
-inline constexpr Point kFieldCorner{2776, 2310};
-inline constexpr double kFieldWidth = 640, kFieldHeight = 400;
-
-// The two strip buttons take turns at one place of the match strip.
-inline constexpr Point kStripButton{1196, 22};
+// The tap pad covers the whole field view from the field camera's corner (core/places.h), and the
+// shot overlays stand there, large enough to cover the batsman wherever keys or a run take him. The
+// two strip buttons take turns at one place of the match strip (kStripButton).
 
 // Flags that have no place of their own.
 inline constexpr Point kLoftFlagByButton{0, 0};

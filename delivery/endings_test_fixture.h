@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "delivery/delivery_test_support.h"
+#include "delivery/test_fixture.h"
 #include "delivery/endings_layout.h"
 #include "testing/match_steps.h"
 
