@@ -98,45 +98,63 @@ void Runtime::phase_contacts() {
 bool Runtime::visit_contacts(Instance& self) {
   const TypeId type = self.type;
   const auto& handlers = types_[static_cast<size_t>(type)].on_contact;
-  for (size_t h = 0; h < handlers.size() && self.alive && self.type == type; ++h) {
+  for (size_t h = 0; h < handlers.size(); ++h) {
     const TypeId other_type = handlers[h].first;
     const auto& members = by_type_[static_cast<size_t>(other_type)];
     if (members.empty()) continue;
     // Its own mask as the phase knows it (the index works it out again after a handler ran).
     if (!contact_index_->mask_of(*this, self)) break;
-    // The candidates are the other type's instances as this handler's turn begins. A type change
-    // into or out of that type during the turn takes a copy of that list (change_type), and the
-    // turn goes on through the copy.
-    loop_type_ = other_type;
-    loop_snapshot_taken_ = false;
-    std::int64_t after = 0;
-    if (!contact_broad_phase_) {
-      other_buf_.assign(members.begin(), members.end());
-      loop_snapshot_taken_ = true;
-    }
-    while (self.alive && self.type == type) {
-      if (loop_snapshot_taken_) {
-        if (!contacts_from_snapshot(self, type, other_type, handlers[h].second, after)) return false;
-        break;
-      }
-      // The overlapping instances from here on. While the handlers change no mask (and destroy
-      // nothing), the list stays true and is taken in turn; otherwise it is asked for again.
-      const auto& found = contacts_of(self, other_type, members, self.contact_mask, after);
-      size_t next = 0;
-      bool changed = false;
-      while (!changed && next < found.size()) {
-        Instance& other = *found[next++];
-        if (!other.alive) continue;
-        after = other.id;
-        const std::uint64_t masks_before = contact_index_->changes();
-        if (!run_contact(handlers[h].second, self, other)) return false;
-        changed = contact_index_->changes() != masks_before || loop_snapshot_taken_ || !self.alive ||
-                  self.type != type;
-      }
-      if (!changed || !contact_index_->mask_of(*this, self)) break;
-    }
-    loop_type_ = kNoType;
+    // Most turns find nothing: a short list is first read through for any contact at all.
+    if (contact_broad_phase_ && members.size() < ContactIndex::kGridFrom &&
+        !any_contact(self, other_type, members))
+      continue;
+    if (!visit_turn(self, other_type, handlers[h].second, members)) return false;
+    if (!self.alive || self.type != type) break;
   }
+  return true;
+}
+
+bool Runtime::any_contact(const Instance& self, TypeId other_type, const std::vector<Instance*>& members) {
+  for (Instance* o : members)
+    if (contact_index_->accept(*this, *o, other_type, self.contact_mask, &self, phase_new_id_)) return true;
+  return false;
+}
+
+bool Runtime::visit_turn(Instance& self, TypeId other_type, const ContactHandler& handler,
+                         const std::vector<Instance*>& members) {
+  // The candidates are the other type's instances as this handler's turn begins. A type change
+  // into or out of that type during the turn takes a copy of that list (change_type), and the
+  // turn goes on through the copy.
+  const TypeId type = self.type;
+  loop_type_ = other_type;
+  loop_snapshot_taken_ = false;
+  std::int64_t after = 0;
+  if (!contact_broad_phase_) {
+    other_buf_.assign(members.begin(), members.end());
+    loop_snapshot_taken_ = true;
+  }
+  while (self.alive && self.type == type) {
+    if (loop_snapshot_taken_) {
+      if (!contacts_from_snapshot(self, type, other_type, handler, after)) return false;
+      break;
+    }
+    // The overlapping instances from here on. While the handlers change no mask (and destroy
+    // nothing), the list stays true and is taken in turn; otherwise it is asked for again.
+    const auto& found = contacts_of(self, other_type, members, self.contact_mask, after);
+    size_t next = 0;
+    bool changed = false;
+    while (!changed && next < found.size()) {
+      Instance& other = *found[next++];
+      if (!other.alive) continue;
+      after = other.id;
+      const std::uint64_t masks_before = contact_index_->changes();
+      if (!run_contact(handler, self, other)) return false;
+      changed = contact_index_->changes() != masks_before || loop_snapshot_taken_ || !self.alive ||
+                self.type != type;
+    }
+    if (!changed || !contact_index_->mask_of(*this, self)) break;
+  }
+  loop_type_ = kNoType;
   return true;
 }
 

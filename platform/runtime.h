@@ -573,6 +573,9 @@ class Runtime {
   void phase_contacts();
   bool run_contact(const ContactHandler& h, Instance& self, Instance& other);
   bool visit_contacts(Instance& self);  // false: the frame was cut
+  bool any_contact(const Instance& self, TypeId other_type, const std::vector<Instance*>& members);
+  bool visit_turn(Instance& self, TypeId other_type, const ContactHandler& handler,
+                  const std::vector<Instance*>& members);  // false: the frame was cut
   const std::vector<Instance*>& contacts_of(const Instance& self, TypeId other_type,
                                             const std::vector<Instance*>& members, const Rect& me,
                                             std::int64_t after);
