@@ -57,11 +57,20 @@ constexpr std::array<std::array<std::uint8_t, 5>, 95> kGlyphs5x7 = {{
 // (a game draws a few dozen distinct strings, so this only guards against unbounded growth).
 constexpr std::size_t kMaxStringsPerFont = 1024;
 
+// A font file opened once (bold or not) and shared by every size of it: SDL_ttf sets an open
+// face's size in place, and each open face holds a few hundred kilobytes of tables and glyphs.
+struct Face {
+  std::string file;
+  bool bold = false;
+  TTF_Font* ttf = nullptr;
+  int size = 0;  // the size it is set to
+};
+
 struct Font {
   std::string name;
   int size = 0;
   bool bold = false;
-  TTF_Font* ttf = nullptr;  // null: the built-in font
+  Face* face = nullptr;  // null: the built-in font
   std::unordered_map<std::string, std::unique_ptr<Canvas>> rendered;
 };
 
@@ -70,8 +79,9 @@ struct Service {
   bool ttf_ready = false;
   bool ttf_failed = false;
   bool builtin_only = false;
-  // Open fonts are left to process exit: closing them in a static destructor could run after
+  // Open faces are left to process exit: closing them in a static destructor could run after
   // some other code has shut SDL_ttf down.
+  std::vector<std::unique_ptr<Face>> faces;
   std::vector<std::unique_ptr<Font>> fonts;
 };
 
@@ -114,6 +124,38 @@ std::string match_file(const std::string& family, bool bold) {
 
 int builtin_scale(int size) { return std::max(1, (size + 4) / 8); }
 
+// The font's face at the font's size (null for the built-in font).
+TTF_Font* sized(const Font& f) {
+  if (f.face == nullptr) return nullptr;
+  if (f.face->size != f.size) {
+    TTF_SetFontSize(f.face->ttf, f.size);
+    f.face->size = f.size;
+  }
+  return f.face->ttf;
+}
+
+// The open face of a file, bold or not, at the given size; null when it cannot be had at that size.
+Face* face_for(Service& s, const std::string& file, int size, bool bold) {
+  Face* face = nullptr;
+  for (auto& f : s.faces)
+    if (f->bold == bold && f->file == file) face = f.get();
+  if (face == nullptr) {
+    TTF_Font* ttf = TTF_OpenFont(file.c_str(), size);
+    if (ttf == nullptr) return nullptr;
+    TTF_SetFontHinting(ttf, TTF_HINTING_LIGHT);
+    if (bold && !(TTF_GetFontStyle(ttf) & TTF_STYLE_BOLD) &&
+        std::string(TTF_FontFaceStyleName(ttf) ? TTF_FontFaceStyleName(ttf) : "").find("Bold") == std::string::npos)
+      TTF_SetFontStyle(ttf, TTF_STYLE_BOLD);
+    s.faces.push_back(std::make_unique<Face>(Face{file, bold, ttf, size}));
+    return s.faces.back().get();
+  }
+  if (face->size != size) {
+    if (TTF_SetFontSize(face->ttf, size) != 0) return nullptr;
+    face->size = size;
+  }
+  return face;
+}
+
 Font& font_for(Service& s, const std::string& name, int size, bool bold) {
   for (auto& f : s.fonts)
     if (f->size == size && f->bold == bold && f->name == name) return *f;
@@ -126,15 +168,8 @@ Font& font_for(Service& s, const std::string& name, int size, bool bold) {
     for (const std::string& family : {name, std::string{}, std::string{"DejaVu Sans"}}) {
       const std::string file = match_file(family, bold);
       if (file.empty()) continue;
-      f->ttf = TTF_OpenFont(file.c_str(), size);
-      if (f->ttf) break;
-    }
-    if (f->ttf) {
-      TTF_SetFontHinting(f->ttf, TTF_HINTING_LIGHT);
-      if (bold && !(TTF_GetFontStyle(f->ttf) & TTF_STYLE_BOLD) &&
-          std::string(TTF_FontFaceStyleName(f->ttf) ? TTF_FontFaceStyleName(f->ttf) : "").find("Bold") ==
-              std::string::npos)
-        TTF_SetFontStyle(f->ttf, TTF_STYLE_BOLD);
+      f->face = face_for(s, file, size, bold);
+      if (f->face) break;
     }
   }
   s.fonts.push_back(std::move(f));
@@ -142,13 +177,14 @@ Font& font_for(Service& s, const std::string& name, int size, bool bold) {
 }
 
 int line_height(const Font& f) {
-  return f.ttf ? TTF_FontHeight(f.ttf) : 8 * builtin_scale(f.size);
+  if (TTF_Font* ttf = sized(f)) return TTF_FontHeight(ttf);
+  return 8 * builtin_scale(f.size);
 }
 
 // One line drawn in white into a new picture.
 std::unique_ptr<Canvas> render_line(const Font& f, const std::string& line) {
-  if (f.ttf) {
-    SDL_Surface* surf = TTF_RenderUTF8_Blended(f.ttf, line.c_str(), SDL_Color{255, 255, 255, 255});
+  if (TTF_Font* ttf = sized(f)) {
+    SDL_Surface* surf = TTF_RenderUTF8_Blended(ttf, line.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surf) return std::make_unique<Canvas>(0, 0);
     SDL_Surface* argb = surf->format->format == SDL_PIXELFORMAT_ARGB8888
                             ? surf
@@ -194,9 +230,9 @@ const Canvas& rendered(Font& f, const std::string& line) {
 
 int line_width(Font& f, const std::string& line) {
   if (line.empty()) return 0;
-  if (f.ttf) {
+  if (TTF_Font* ttf = sized(f)) {
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(f.ttf, line.c_str(), &w, &h) == 0) return w;
+    if (TTF_SizeUTF8(ttf, line.c_str(), &w, &h) == 0) return w;
     return 0;
   }
   const int k = builtin_scale(f.size);
@@ -274,11 +310,17 @@ std::size_t cached_strings() {
   return n;
 }
 
+std::size_t open_faces() {
+  Service& svc = service();
+  std::lock_guard lock(svc.mu);
+  return svc.faces.size();
+}
+
 void clear_cache() {
   Service& svc = service();
   std::lock_guard lock(svc.mu);
-  for (auto& f : svc.fonts)
-    if (f->ttf) TTF_CloseFont(f->ttf);
+  for (auto& f : svc.faces) TTF_CloseFont(f->ttf);
+  svc.faces.clear();
   svc.fonts.clear();
 }
 

@@ -27,8 +27,10 @@ void draw(Canvas& canvas, double x, double y, const std::string& s, Rgba colour,
 // The font file a name resolves to ("" when only the built-in font is available).
 std::string font_file(const std::string& font, bool bold = false);
 
-// Cache statistics and control, for tests and for freeing memory.
+// Cache statistics and control, for tests and for freeing memory. Every size of a font file shares
+// one open face (one bold, one not).
 std::size_t cached_strings();
+std::size_t open_faces();
 void clear_cache();
 
 // Forces the built-in bitmap font (as on a machine without fonts); for tests.

@@ -73,6 +73,40 @@ TEST_F(TextTest, RepeatedStringsAreRenderedOnce) {
   EXPECT_EQ(text::cached_strings(), 2u);
 }
 
+// Sizes share one face, set to each size as it is drawn: what a size draws and measures is what a
+// face opened at that size alone draws and measures.
+TEST_F(TextTest, EverySizeOfAFaceDrawsAsIfOpenedAlone) {
+  struct Look {
+    int size;
+    bool bold;
+  };
+  const Look looks[] = {{10, false}, {24, false}, {16, true}, {10, true}, {64, false}, {9, false}};
+  const std::string words[] = {"Over 4.3 / 17", "Match No: 2"};
+  auto picture = [](const Look& l, const std::string& s) {
+    Canvas c(420, 90, {0, 0, 0, 255});
+    c.text(1, 1, s, {255, 255, 255, 255}, "", l.size, l.bold);
+    return c.pixels();
+  };
+  std::vector<std::vector<std::uint32_t>> alone[2];
+  std::vector<int> alone_width[2];
+  for (int w = 0; w < 2; ++w)
+    for (const Look& l : looks) {
+      text::clear_cache();
+      alone[w].push_back(picture(l, words[w]));
+      alone_width[w].push_back(text::measure(words[w], "", l.size, l.bold).w);
+    }
+  // Every look in turn, then back through them with other words: each one drawn on a face that
+  // another size used last.
+  text::clear_cache();
+  for (int w = 0; w < 2; ++w)
+    for (size_t k = 0; k < std::size(looks); ++k) {
+      const size_t i = w == 0 ? k : std::size(looks) - 1 - k;
+      EXPECT_EQ(picture(looks[i], words[w]), alone[w][i]) << looks[i].size << (looks[i].bold ? " bold" : "");
+      EXPECT_EQ(text::measure(words[w], "", looks[i].size, looks[i].bold).w, alone_width[w][i]);
+    }
+  EXPECT_EQ(text::open_faces(), 2u);  // the regular face and the bold one
+}
+
 TEST_F(TextTest, TranslucentTextBlends) {
   Canvas c(60, 30, {0, 0, 0, 255});
   c.text(0, 0, "IIII", {255, 255, 255, 128}, "", 20, true);
