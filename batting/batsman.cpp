@@ -2,13 +2,13 @@
 // cycle that the hit reads, his sideways steps and the loft key.
 #include <string>
 
-#include "core/handles.h"
-#include "core/kit.h"
 #include "batting/layout.h"
 #include "batting/parts.h"
 #include "batting/routines.h"
 #include "batting/shot_table.h"
 #include "core/counters.h"
+#include "core/handles.h"
+#include "core/kit.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,5 @@
 // The handle table: each readable name is bound to its registered name, once per runtime.
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 

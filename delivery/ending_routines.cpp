@@ -3,15 +3,15 @@
 // and the field put back for the next delivery.
 #include <algorithm>
 
-#include "delivery/parts.h"
+#include "core/counters.h"
+#include "core/handles.h"
 #include "core/innings.h"
 #include "core/kit.h"
 #include "core/screens.h"
 #include "core/squad.h"
-#include "core/handles.h"
 #include "delivery/endings_layout.h"
+#include "delivery/parts.h"
 #include "delivery/routines.h"
-#include "core/counters.h"
 
 namespace game {
 

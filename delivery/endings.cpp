@@ -2,16 +2,16 @@
 // (and a run out) at the bowler's stumps, and bowled at the batsman's stumps. Each runs in the
 // ball's contact handler and ends the delivery in that frame.
 #include "delivery/endings.h"
-#include "core/kit.h"
-#include "core/next_ball.h"
 
 #include <cmath>
 
-#include "core/handles.h"
-#include "delivery/parts.h"
-#include "delivery/endings_layout.h"
-#include "delivery/routines.h"
 #include "core/counters.h"
+#include "core/handles.h"
+#include "core/kit.h"
+#include "core/next_ball.h"
+#include "delivery/endings_layout.h"
+#include "delivery/parts.h"
+#include "delivery/routines.h"
 
 namespace game {
 

@@ -3,11 +3,11 @@
 // keeper, and the markers that ride along with it.
 #include <cmath>
 
-#include "delivery/parts.h"
+#include "core/counters.h"
 #include "core/handles.h"
 #include "delivery/layout.h"
+#include "delivery/parts.h"
 #include "delivery/routines.h"
-#include "core/counters.h"
 
 namespace game {
 

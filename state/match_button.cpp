@@ -2,9 +2,9 @@
 // start the dice innings or the field; its every-frame tests end the innings and the match; its
 // last state ends the match with its points and restarts the game or returns to the world cup.
 #include "core/counters.h"
-#include "state/dice.h"
 #include "core/handles.h"
 #include "core/innings.h"
+#include "state/dice.h"
 #include "state/match_layout.h"
 #include "state/match_parts.h"
 #include "state/routines.h"

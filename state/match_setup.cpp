@@ -3,14 +3,14 @@
 #include <array>
 
 #include "core/counters.h"
-#include "state/match.h"
 #include "core/handles.h"
 #include "core/match_set_up.h"
+#include "core/slots.h"
+#include "core/squad.h"
+#include "state/match.h"
 #include "state/match_layout.h"
 #include "state/match_parts.h"
 #include "state/routines.h"
-#include "core/slots.h"
-#include "core/squad.h"
 
 namespace game {
 namespace {

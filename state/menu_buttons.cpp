@@ -1,23 +1,19 @@
 // The main menu and its side buttons: the entries into the kinds of game, the options button that
 // turns the menu into a second menu, save and load, the how-to-play panel, the quit, restart and exit
 // buttons, the link buttons and the way back to the field.
-#include <memory>
-#include <optional>
 #include <string>
 
-#include "platform/runtime.h"
-#include "state/routines.h"
 #include "core/handles.h"
-#include "state/parts.h"
 #include "core/slots.h"
+#include "platform/runtime.h"
+#include "state/parts.h"
+#include "state/routines.h"
 
 namespace game {
 
 namespace {
 
 constexpr int kOptionsDelay = 5;  // frames between the options press and the second menu
-
-// Ids the menu handlers use, looked up once at install.
 
 // The steps of an entry into a kind of game. The single-batsman entry moves the camera before it
 // marks the computer as the bowler; the others mark first.

@@ -11,9 +11,9 @@
 #include "core/counters.h"
 #include "core/handles.h"
 #include "state/install.h"
+#include "state/parts.h"
 #include "state/routines.h"
 #include "state/scoreboard.h"
-#include "state/parts.h"
 
 namespace game::state_parts {
 

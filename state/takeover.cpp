@@ -3,20 +3,19 @@
 // While the user is on strike the side's innings lives in the field counters; while the partner is,
 // in the side's totals. Making object55 and objerver_nonstrike hands it from one to the other.
 #include "state/takeover.h"
-#include "core/innings.h"
-#include "core/next_ball.h"
-#include "core/screens.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <memory>
 
 #include "core/counters.h"
 #include "core/handles.h"
-#include "state/dice.h"
-#include "state/routines.h"
+#include "core/innings.h"
+#include "core/next_ball.h"
+#include "core/screens.h"
 #include "core/slots.h"
 #include "core/squad.h"
+#include "state/dice.h"
+#include "state/routines.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 // The play press: it dresses the figures in their kit (core/kit.h) and goes to the field.
 #include "core/handles.h"
-#include "core/next_ball.h"
 #include "core/kit.h"
+#include "core/next_ball.h"
 #include "core/screens.h"
 #include "core/slots.h"
 #include "state/match_parts.h"
