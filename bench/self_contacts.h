@@ -21,11 +21,18 @@ class SelfContacts {
     rt_.sprites().add({"dot", 8, 8, 4, 4, 1, false, std::nullopt, {}});
     const rt::TypeId dot = rt_.register_type("dot", "dot");
     rt_.on_contact(dot, dot, [this](rt::Runtime&, rt::Instance&, rt::Instance&) { ++pairs_; });
+    // Drifting instances wrap round the square, so the crowd keeps its density however long it runs.
+    const double side = 20.0 * std::sqrt(static_cast<double>(n));
+    rt_.on_step(dot, [side](rt::Runtime&, rt::Instance& d) {
+      if (d.x < 0) d.x += side;
+      if (d.x >= side) d.x -= side;
+      if (d.y < 0) d.y += side;
+      if (d.y >= side) d.y -= side;
+    });
     rt_.add_camera(rt::Camera::showing("main", true, 0, 0, 640, 600, {0, 0, 640, 600}));
-    rt_.set_scene_builder([n, dot](rt::Runtime& r) {
+    rt_.set_scene_builder([n, dot, side](rt::Runtime& r) {
       // About one instance in every 20 x 20 pixels: each touches a few others.
       std::mt19937_64 rng(static_cast<std::uint64_t>(n));
-      const double side = 20.0 * std::sqrt(static_cast<double>(n));
       std::uniform_real_distribution<double> place(0, side), drift(-1, 1);
       for (int i = 0; i < n; ++i) {
         rt::Instance& d = r.create(dot, place(rng), place(rng));

@@ -64,13 +64,9 @@ void Canvas::clear(Rgba c) {
 void Canvas::fill_rect(double x, double y, double w, double h, Rgba c) {
   unseal();
   if (reference_) return fill_rect_reference(x, y, w, h, c);
-  if (w < 0) { x += w; w = -w; }
-  if (h < 0) { y += h; h = -h; }
-  const int x0 = std::max(cx0_, pixel_edge(x));
-  const int y0 = std::max(cy0_, pixel_edge(y));
-  const int x1 = std::min(cx1_, pixel_edge(x + w));
-  const int y1 = std::min(cy1_, pixel_edge(y + h));
-  if (x0 >= x1 || y0 >= y1 || c.a == 0) return;
+  const PixelSpan span = rect_span(x, y, w, h, cx0_, cy0_, cx1_, cy1_);
+  if (span.empty() || c.a == 0) return;
+  const int x0 = span.x0, x1 = span.x1, y0 = span.y0, y1 = span.y1;
   const std::uint32_t p = pack(c);
   const std::uint32_t sa = c.a;
   for (int yy = y0; yy < y1; ++yy) {
@@ -296,32 +292,20 @@ void Canvas::blit(const Canvas& src, double ox, double oy, double x, double y, d
   unseal();
   if (reference_) return blit_reference(src, ox, oy, x, y, xscale, yscale, angle, tint, alpha);
   if (src.w_ == 0 || src.h_ == 0 || xscale == 0 || yscale == 0) return;
-  const auto alpha8 = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
-  const Shade shade{tint, mul255(tint.a, alpha8)};
+  const auto [shade, plain] = blit_look(tint, alpha);
   if (shade.alpha == 0) return;
-  const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && shade.alpha == 255;
-  double a = std::fmod(angle, 360.0);
-  if (a < 0) a += 360;
-  const bool unrotated = std::abs(a) < 1e-9 || std::abs(a - 360) < 1e-9;
-  const bool half_turn = std::abs(a - 180) < 1e-9;
-  if (!unrotated && !half_turn) return blit_reference(src, ox, oy, x, y, xscale, yscale, angle, tint, alpha);
-  if (half_turn) {  // A half turn is a mirror on both axes.
+  const Turn turn = turn_of(angle);
+  // Turned blits are rare: the plain routine draws them.
+  if (!turn.none && !turn.half) return blit_reference(src, ox, oy, x, y, xscale, yscale, angle, tint, alpha);
+  if (turn.half) {  // A half turn is a mirror on both axes.
     xscale = -xscale;
     yscale = -yscale;
   }
   const std::uint32_t* const spx = src.px_.data();
   const auto sw = static_cast<size_t>(src.w_);
-  // Destination pixel px samples source column floor((px + 0.5 - x) / xscale + ox).
-  const double left = x - ox * xscale, right = x + (src.w_ - ox) * xscale;
-  const double top = y - oy * yscale, bottom = y + (src.h_ - oy) * yscale;
-  const int dx0 = std::max(cx0_, pixel_edge(std::min(left, right)));
-  const int dx1 = std::min(cx1_, pixel_edge(std::max(left, right)));
-  const int dy0 = std::max(cy0_, pixel_edge(std::min(top, bottom)));
-  const int dy1 = std::min(cy1_, pixel_edge(std::max(top, bottom)));
-  if (dx0 >= dx1 || dy0 >= dy1) return;
-  auto src_index = [](double d, double origin, double scale, int size) {
-    return std::clamp(floor_int(d / scale + origin), 0, size - 1);
-  };
+  const PixelSpan span_px = unturned_span(src.w_, src.h_, ox, oy, x, y, xscale, yscale, cx0_, cy0_, cx1_, cy1_);
+  if (span_px.empty()) return;
+  const int dx0 = span_px.x0, dx1 = span_px.x1, dy0 = span_px.y0, dy1 = span_px.y1;
   const bool spans = src.sealed_;
   if (xscale == 1 && yscale == 1) {
     const int sx0 = src_index(dx0 + 0.5 - x, ox, 1, src.w_);
@@ -351,11 +335,7 @@ void Canvas::blit(const Canvas& src, double ox, double oy, double x, double y, d
     return;
   }
   // Scaled (or mirrored): a table of source columns for the span.
-  thread_local std::vector<int> cols;
-  cols.resize(static_cast<size_t>(dx1 - dx0));
-  for (int px = dx0; px < dx1; ++px)
-    cols[static_cast<size_t>(px - dx0)] = src_index(px + 0.5 - x, ox, xscale, src.w_);
-  const int* const col = cols.data();
+  const int* const col = column_table(dx0, dx1, x, ox, xscale, src.w_);
   for (int py = dy0; py < dy1; ++py) {
     const int sy = src_index(py + 0.5 - y, oy, yscale, src.h_);
     if (spans && src.spans_[static_cast<size_t>(sy)].lo >= src.spans_[static_cast<size_t>(sy)].hi) continue;

@@ -75,4 +75,64 @@ struct Shade {
   }
 };
 
+// What a blit does to each source pixel, and whether it does anything at all (shade.alpha 0: no).
+struct BlitLook {
+  Shade shade;
+  bool plain;  // no tint and full alpha: source pixels go over as they are
+};
+inline BlitLook blit_look(Rgba tint, double alpha) {
+  const auto alpha8 = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  const Shade shade{tint, mul255(tint.a, alpha8)};
+  return {shade, tint.r == 255 && tint.g == 255 && tint.b == 255 && shade.alpha == 255};
+}
+
+// A blit's angle in [0, 360), and whether it is no turn or a half turn (a mirror on both axes).
+struct Turn {
+  double degrees;
+  bool none, half;
+};
+inline Turn turn_of(double angle) {
+  double a = std::fmod(angle, 360.0);
+  if (a < 0) a += 360;
+  return {a, std::abs(a) < 1e-9 || std::abs(a - 360) < 1e-9, std::abs(a - 180) < 1e-9};
+}
+
+// The destination pixels an unturned blit covers, within a clip: [x0, x1) x [y0, y1).
+struct PixelSpan {
+  int x0, x1, y0, y1;
+  bool empty() const { return x0 >= x1 || y0 >= y1; }
+};
+inline PixelSpan unturned_span(int src_w, int src_h, double ox, double oy, double x, double y, double xscale,
+                               double yscale, int cx0, int cy0, int cx1, int cy1) {
+  // Destination pixel px samples source column floor((px + 0.5 - x) / xscale + ox).
+  const double left = x - ox * xscale, right = x + (src_w - ox) * xscale;
+  const double top = y - oy * yscale, bottom = y + (src_h - oy) * yscale;
+  return {std::max(cx0, pixel_edge(std::min(left, right))), std::min(cx1, pixel_edge(std::max(left, right))),
+          std::max(cy0, pixel_edge(std::min(top, bottom))), std::min(cy1, pixel_edge(std::max(top, bottom)))};
+}
+
+// The pixels whose centres a rectangle covers (a negative size counts back from its corner), within
+// a clip.
+inline PixelSpan rect_span(double x, double y, double w, double h, int cx0, int cy0, int cx1, int cy1) {
+  if (w < 0) {
+    x += w;
+    w = -w;
+  }
+  if (h < 0) {
+    y += h;
+    h = -h;
+  }
+  return {std::max(cx0, pixel_edge(x)), std::min(cx1, pixel_edge(x + w)), std::max(cy0, pixel_edge(y)),
+          std::min(cy1, pixel_edge(y + h))};
+}
+
+// The source row or column sampled at an offset d from the blit's point.
+inline int src_index(double d, double origin, double scale, int size) {
+  return std::clamp(floor_int(d / scale + origin), 0, size - 1);
+}
+
+// The source column of each destination pixel of [dx0, dx1) for a scaled blit (valid until the
+// next call on this thread).
+const int* column_table(int dx0, int dx1, double x, double ox, double xscale, int src_w);
+
 }  // namespace rt::pixel

@@ -104,11 +104,12 @@ void ContactIndex::fill(Grid& g) {
 
 ContactIndex::Cells ContactIndex::cells_of(const Grid& g, const Rect& r) const {
   // Clamping keeps whatever lies outside the grid in its border cells: two overlapping rectangles
-  // still share a cell.
-  if (!finite(r)) return {};
+  // still share a cell. An undefined edge lands in cell 0 (such a mask overlaps nothing anyway).
   auto cell = [](double v, double origin, double size, int count) {
-    const double c = std::floor((v - origin) / size);
-    return static_cast<int>(std::clamp(c, 0.0, static_cast<double>(count - 1)));
+    const double c = (v - origin) / size;
+    if (!(c >= 0)) return 0;
+    if (c >= count) return count - 1;
+    return static_cast<int>(c);  // the floor, for c >= 0
   };
   Cells c{cell(r.left, g.gx, g.cell_w, g.cols), cell(r.top, g.gy, g.cell_h, g.rows),
           cell(r.right, g.gx, g.cell_w, g.cols), cell(r.bottom, g.gy, g.cell_h, g.rows)};
@@ -121,6 +122,22 @@ const std::vector<Instance*>& ContactIndex::query_grid(const Runtime& rt, TypeId
                                                        const Instance* skip, std::int64_t after,
                                                        std::int64_t joins_from) {
   found_.clear();
+  // A grid pays for itself only when the type is asked about many times a phase (a crowd that
+  // touches itself); until then the list is read through.
+  const auto ti = static_cast<size_t>(type);
+  if (grids_.size() <= ti) grids_.resize(ti + 1);
+  Grid& counted = grids_[ti];
+  if (counted.asked_phase != phase_) {
+    counted.asked_phase = phase_;
+    counted.asked = 0;
+  }
+  if (counted.phase != phase_ && ++counted.asked <= kScansBeforeGrid) {
+    auto from = std::upper_bound(members.begin(), members.end(), after,
+                                 [](std::int64_t id, const Instance* a) { return id < a->id; });
+    for (auto it = from; it != members.end(); ++it)
+      if (accept(rt, **it, type, r, skip, joins_from)) found_.push_back(*it);
+    return found_;
+  }
   Grid& g = grid_of(rt, type, members);
   const Cells q = cells_of(g, r);
   picked_.clear();

@@ -15,6 +15,8 @@ class ContactIndex {
  public:
   // From this many instances a type's masks are bucketed; below it a query scans them all.
   static constexpr size_t kGridFrom = 48;
+  // A type is read through this many times in a phase before its grid is built.
+  static constexpr int kScansBeforeGrid = 16;
 
   // Masks worked out in an earlier phase are not trusted again.
   void begin_phase() { ++phase_; }
@@ -67,6 +69,8 @@ class ContactIndex {
   // many entries have moved out of their cells.
   struct Grid {
     std::uint64_t phase = 0;  // the phase it was built in; 0: never
+    std::uint64_t asked_phase = 0;
+    int asked = 0;  // queries in asked_phase
     std::vector<Instance*> members;
     double gx = 0, gy = 0, cell_w = 1, cell_h = 1;
     int cols = 0, rows = 0;

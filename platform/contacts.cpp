@@ -31,7 +31,7 @@ bool Runtime::run_contact(const ContactHandler& h, Instance& self, Instance& oth
   return true;
 }
 
-const std::vector<Instance*>& Runtime::contacts_of(const Instance& self, TypeId other_type,
+[[gnu::always_inline]] inline const std::vector<Instance*>& Runtime::contacts_of(const Instance& self, TypeId other_type,
                                                    const std::vector<Instance*>& members, const Rect& me,
                                                    std::int64_t after) {
   if (members.size() >= ContactIndex::kGridFrom)
