@@ -47,19 +47,19 @@ enum class FigurePose {
   BatsmanStanding,    // ban_run1_st: at the end of a run
   NonStriker,         // ban_run2_st
   NonStrikerRunning,  // ban_run2
-  Keeper,          // ban_wk_st
-  BowlerReady,     // ban_bow_rd
-  Bowling,         // ban_bow
-  FielderReady,    // ban_fie_rd
-  FielderRunning,  // ban_fie_run
-  FielderPickUp,   // ban_fie1
-  FielderCatch,    // ban_catch
-  BatsmanWaiting,  // ban_rd: as the bowler runs up
-  StraightDrive,   // ban_str
-  OffDrive,        // ban_ofd
-  SquareShot,      // ban_sqr
-  LegShot,         // ban_leg
-  Pull,            // ban_pl: the leg-side shot off a short ball
+  Keeper,             // ban_wk_st
+  BowlerReady,        // ban_bow_rd
+  Bowling,            // ban_bow
+  FielderReady,       // ban_fie_rd
+  FielderRunning,     // ban_fie_run
+  FielderPickUp,      // ban_fie1
+  FielderCatch,       // ban_catch
+  BatsmanWaiting,     // ban_rd: as the bowler runs up
+  StraightDrive,      // ban_str
+  OffDrive,           // ban_ofd
+  SquareShot,         // ban_sqr
+  LegShot,            // ban_leg
+  Pull,               // ban_pl: the leg-side shot off a short ball
   Count
 };
 inline constexpr std::array<std::string_view, static_cast<std::size_t>(FigurePose::Count)> kPoseSprites{
