@@ -5,6 +5,12 @@
 
 namespace game {
 
+std::string HandleLookup::sound(std::string_view name) const {
+  std::string s(name);
+  if (!sounds_.has(s)) throw std::out_of_range("unknown sound: " + s);
+  return s;
+}
+
 std::array<rt::TypeId, kTeamCount> HandleLookup::team_types(std::string_view TeamInfo::*field) const {
   std::array<rt::TypeId, kTeamCount> out{};
   for (std::size_t i = 0; i < kTeams.size(); ++i) out[i] = type(kTeams[i].*field);

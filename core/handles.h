@@ -1,11 +1,11 @@
-// The handle of every object type and sprite the game's code reaches, bound once per runtime after
-// every type is registered and kept in the runtime's game-data slot:
+// The handle of every object type, sprite and sound the game's code reaches, bound once per runtime
+// after every type is registered and kept in the runtime's game-data slot:
 //
 //     const Handles& h = handles(rt);   // a pointer, no lookup by name
 //
 // Each handle is written once, its readable name beside the registered name it is bound to; a type
 // whose registered name already says what it is keeps that name. Grouped by the folder that owns
-// the type or sprite.
+// the type, sprite or sound.
 #pragma once
 
 #include <array>
@@ -22,9 +22,12 @@ namespace game {
 // Looks names up while a Handles is made (the first base, so it is ready for every member).
 class HandleLookup {
  protected:
-  explicit HandleLookup(const rt::Runtime& rt) : rt_(rt) {}
+  HandleLookup(const rt::Runtime& rt, const rt::SoundSystem& sounds) : rt_(rt), sounds_(sounds) {}
   rt::TypeId type(std::string_view name) const { return rt_.type_id(std::string(name)); }
   rt::SpriteId sprite(std::string_view name) const { return rt_.sprite(std::string(name)); }
+  // The sound system knows sounds by name, so a sound's handle is its name, checked here to be
+  // added (throws std::out_of_range if not): a misspelt sound stops the start, not a sound in play.
+  std::string sound(std::string_view name) const;
   template <std::size_t N>
   std::array<rt::TypeId, N> types(const std::array<std::string_view, N>& names) const;
   template <std::size_t N>
@@ -38,6 +41,7 @@ class HandleLookup {
 
  private:
   const rt::Runtime& rt_;
+  const rt::SoundSystem& sounds_;
 };
 
 // The poses a figure wears, each a sprite tinted with its side's colour (the kit).
@@ -75,7 +79,7 @@ inline constexpr std::array<std::string_view, kShotCount> kShotOverlayNames{
     "and_str", "and_cov", "and_sqr", "and_khu", "and_ond", "and_leg", "and_swp"};
 
 struct Handles final : rt::GameData, private HandleLookup {
-  explicit Handles(const rt::Runtime& rt) : HandleLookup(rt) {}
+  explicit Handles(rt::Runtime& rt) : HandleLookup(rt, rt.sound()) {}
 
   // ---- state: start-up, screens, menus, the match and its markers ----
   rt::TypeId all_variables = type("all_variables");
@@ -146,6 +150,9 @@ struct Handles final : rt::GameData, private HandleLookup {
   rt::SpriteId second_link_face_over = sprite("sprite47");
   rt::SpriteId lets_play_face = sprite("sprite50");
   rt::SpriteId lets_play_face_over = sprite("sprite51");
+  // Sounds.
+  std::string click = sound("sound0");  // a button's click
+  std::string menu_music = sound("sound6");
   // The label of the world cup's match 2 to 6 (match_label[0] is match 2's).
   std::array<rt::SpriteId, 5> match_label =
       sprites(std::array<std::string_view, 5>{"sprite60", "sprite71", "sprite72", "sprite74", "sprite75"});
@@ -248,6 +255,11 @@ struct Handles final : rt::GameData, private HandleLookup {
   rt::SpriteId spin_track = sprite("spin_track");
   rt::SpriteId field_grass = sprite("field_grass");
   rt::SpriteId field_middle = sprite("field_middle");
+  // Sounds.
+  std::string bat_crack = sound("sound1");       // the ball off the bat
+  std::string crowd_cheer = sound("sound2");     // a boundary
+  std::string wicket_clatter = sound("sound3");  // every wicket
+  std::string keeper_thud = sound("sound4");     // the ball in the keeper's gloves
 
   // ---- batting: the batsman, the tap pad, running, the fielders ----
   rt::TypeId batsman = type("batsman");

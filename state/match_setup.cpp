@@ -38,7 +38,7 @@ void start_match(rt::Runtime& rt) {
   show_team_name(rt, kComSlot, id.teambowl);
   show_team_name(rt, kUsSlot, id.teambat);
   show_menu_screen(rt, 4);
-  rt.sound().play("sound0");
+  rt.sound().play(id.click);
   become_all(rt, id.menu_endplay, id.menu_autoplay);
   clear_match_totals(rt);
   c.matchno_score += 1;

@@ -18,8 +18,8 @@ constexpr int kOptionsDelay = 5;  // frames between the options press and the se
 // The steps of an entry into a kind of game. The single-batsman entry moves the camera before it
 // marks the computer as the bowler; the others mark first.
 void enter_play(rt::Runtime& rt, bool team_play, int screen, bool camera_first) {
-  rt.sound().play("sound0");
   const Handles& h = handles(rt);
+  rt.sound().play(h.click);
   rt.for_each(h.ball_speed, [](rt::Instance& needle) {
     needle.hspeed = 10;
     needle.vspeed = 0;
@@ -94,7 +94,7 @@ void enter_play_mode(rt::Runtime& rt, bool team_play, int screen) {
   enter_play(rt, team_play, screen, false);
 }
 
-void stop_music(rt::Runtime& rt) { rt.sound().stop("sound6"); }
+void stop_music(rt::Runtime& rt) { rt.sound().stop(handles(rt).menu_music); }
 
 
 namespace state_parts {
@@ -103,7 +103,7 @@ void attach_menu_handlers(rt::Runtime& rt) {
   const Handles* m = &handles(rt);
 
   // Entries into the kinds of game; each plays the menu music as it is created.
-  const auto start_music = [](rt::Runtime& r, rt::Instance&) { r.sound().loop("sound6"); };
+  const auto start_music = [m](rt::Runtime& r, rt::Instance&) { r.sound().loop(m->menu_music); };
   rt.on_create(m->menu_team, start_music);
   rt.on_create(m->menu_player, start_music);
   rt.on_create(m->menu_wc, start_music);
@@ -147,7 +147,7 @@ void attach_menu_handlers(rt::Runtime& rt) {
   });
 
   rt.on_held(m->menu_how, [m](rt::Runtime& r, rt::Instance&) {
-    r.sound().play("sound0");
+    r.sound().play(m->click);
     r.create(m->info, 0, 150);
     r.create(m->how_to_play_close, 530, 540);
   });
@@ -156,17 +156,17 @@ void attach_menu_handlers(rt::Runtime& rt) {
     r.destroy(self);
   });
 
-  rt.on_held(m->menu_exit, [](rt::Runtime& r, rt::Instance&) {
+  rt.on_held(m->menu_exit, [m](rt::Runtime& r, rt::Instance&) {
     (void)r.ads().interstitial_ready();  // asked, as the service expects; the answer is not needed
     r.ads().show_interstitial();
-    r.sound().play("sound0");
+    r.sound().play(m->click);
     r.end_game();
   });
 
   // The link buttons open their page once per press, not in every frame the button is held.
   rt.on_pressed(m->second_link, [](rt::Runtime& r, rt::Instance&) { r.browser().open("0"); });
-  rt.on_held(m->second_link, [](rt::Runtime& r, rt::Instance&) {
-    r.sound().play("sound0");
+  rt.on_held(m->second_link, [m](rt::Runtime& r, rt::Instance&) {
+    r.sound().play(m->click);
     show_field_view(r);
   });
   hover_faces(rt, m->second_link, m->second_link_face_over, m->second_link_face);

@@ -102,7 +102,7 @@ void give_start_values(Counters& c) {
 }
 
 void all_variables_created(rt::Runtime& rt, rt::Instance& self, const StartUp& su) {
-  rt.sound().play("sound6");
+  rt.sound().play(handles(rt).menu_music);
   for (const StartUp::Placed& p : su.rows) rt.create(p.type, p.x, p.y);
   rt.set_caption_shows_score(true, false, false);
   select_score_font(rt);

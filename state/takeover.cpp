@@ -20,7 +20,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kMenuMusic = "sound6";
 // After the partner's one or three: how long until the check whether the over was rolled.
 constexpr int kCheckFrames = 2;
 constexpr int kFirstPartnerBall = dice_innings(DiceSide::Partner).interval;
@@ -54,7 +53,7 @@ void user_in_created(rt::Runtime& rt, rt::Instance& self, const Handles& id) {
 }
 
 void user_on_strike_created(rt::Runtime& rt) {
-  rt.sound().set_volume(kMenuMusic, 0, 0);
+  rt.sound().set_volume(handles(rt).menu_music, 0, 0);
   stop_music(rt);
   load_team_innings(rt);
   show_field_view(rt);
