@@ -480,13 +480,40 @@ void Runtime::phase_steps() {
   }
 }
 
+namespace {
+std::uint64_t bits_of(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+// Steps the image by its speed, wrapping at the frame count.
+void step_image(Instance& inst, int frames) {
+  const double n = frames;
+  inst.image_index += inst.image_speed;
+  if (inst.image_index >= n || inst.image_index < 0) {
+    inst.image_index = std::fmod(inst.image_index, n);
+    if (inst.image_index < 0) inst.image_index += n;
+  }
+}
+}  // namespace
+
 void Runtime::phase_motion() {
   constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+  const int sprite_count = sprites_.size();
+  auto frames_of = [&](SpriteId s) { return s >= 0 && s < sprite_count ? sprites_.frame_count(s) : 1; };
+  const std::uint64_t one = bits_of(1.0);
   for (auto& owned : instances_) {
     Instance& inst = *owned;
     if (!inst.alive) continue;
     inst.xprevious = inst.x;
     inst.yprevious = inst.y;
+    // Most instances have no gravity and show their image from frame 0 a frame at a time (+0.0
+    // and 1.0 exactly): one test for all three.
+    if ((bits_of(inst.gravity) | (bits_of(inst.image_speed) ^ one) | bits_of(inst.image_index)) == 0) {
+      inst.x += inst.hspeed;
+      inst.y += inst.vspeed;
+      // A one-frame sprite then stays at frame 0.
+      const int frames = frames_of(inst.sprite);
+      if (frames != 1) step_image(inst, frames);
+      continue;
+    }
     if (inst.gravity != 0) {
       inst.hspeed += inst.gravity * std::cos(inst.gravity_direction * kDegToRad);
       inst.vspeed -= inst.gravity * std::sin(inst.gravity_direction * kDegToRad);
@@ -494,19 +521,13 @@ void Runtime::phase_motion() {
     inst.x += inst.hspeed;
     inst.y += inst.vspeed;
     if (inst.image_speed != 0) {
-      const SpriteId sprite = inst.sprite;
-      const int frames = sprite >= 0 && sprite < sprites_.size() ? sprites_.frame_count(sprite) : 1;
+      const int frames = frames_of(inst.sprite);
       // A one-frame sprite at frame 0 stepped by whole frames stays at frame 0: nothing to do.
-      if (frames == 1 && std::bit_cast<std::uint64_t>(inst.image_index) == 0 &&  // +0.0 exactly
+      if (frames == 1 && bits_of(inst.image_index) == 0 &&  // +0.0 exactly
           (inst.image_speed == 1 || (inst.image_speed > 1 && inst.image_speed < 1e15 &&
                                      std::floor(inst.image_speed) == inst.image_speed)))
         continue;
-      const double n = frames;
-      inst.image_index += inst.image_speed;
-      if (inst.image_index >= n || inst.image_index < 0) {
-        inst.image_index = std::fmod(inst.image_index, n);
-        if (inst.image_index < 0) inst.image_index += n;
-      }
+      step_image(inst, frames);
     }
   }
 }

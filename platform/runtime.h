@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -394,6 +395,16 @@ class Runtime {
   std::vector<Instance*> all(TypeId t);
   // Visits the live instances of a type that exist when it begins (no allocation per call).
   template <class F> void for_each(TypeId t, F&& f) {
+    const auto& members = by_type_.at(static_cast<size_t>(t));
+    if (members.size() <= 1) {
+      // Nothing to copy: the one instance there is.
+      if (!members.empty()) {
+        Instance* i = members.front();
+        touched(i);
+        f(*i);
+      }
+      return;
+    }
     ScratchList list(*this, t);
     for (Instance* i : list.items())
       if (i->alive) {
@@ -451,12 +462,24 @@ class Runtime {
   std::mt19937_64& rng() { return rng_; }
 
   // ---- drawing (inside draw handlers) ----
+  // Without a picture to draw into (a headless frame, a port that hides it) they return at once.
   void draw_sprite(SpriteId s, double frame, double x, double y, double xscale = 1, double yscale = 1,
-                   double angle = 0, Bgr tint = kWhite, double alpha = 1);
+                   double angle = 0, Bgr tint = kWhite, double alpha = 1) {
+    if (canvas_ != nullptr) paint_sprite(s, frame, x, y, xscale, yscale, angle, tint, alpha);
+  }
   void draw_self(const Instance& inst);
-  void draw_text(double x, double y, const std::string& text);
+  void draw_text(double x, double y, const std::string& text) {
+    if (canvas_ != nullptr) paint_text(x, y, text);
+  }
   // Sets the runtime's score to value and draws caption followed by the value.
-  void draw_score(double x, double y, const std::string& caption, double value);
+  void draw_score(double x, double y, const std::string& caption, double value) {
+    score_ = value;
+    if (canvas_ != nullptr) paint_score(x, y, caption, value);
+  }
+  void draw_score(double x, double y, const char* caption, double value) {
+    score_ = value;
+    if (canvas_ != nullptr) paint_score(x, y, caption, value);
+  }
   void set_font(const std::string& name, int size = 0, bool bold = false);
   void set_colour(Bgr c) { draw_colour_ = c; }
   Bgr colour() const { return draw_colour_; }
@@ -526,6 +549,10 @@ class Runtime {
   };
 
   void run_handler(const Handler& h, Instance& inst);
+  void paint_sprite(SpriteId s, double frame, double x, double y, double xscale, double yscale, double angle,
+                    Bgr tint, double alpha);
+  void paint_text(double x, double y, const std::string& text);
+  void paint_score(double x, double y, std::string_view caption, double value);
   void attach(Handler& slot, Handler h) {
     slot = std::move(h);
     ++handlers_version_;

@@ -138,9 +138,9 @@ size_t Runtime::port_cover(const PortRect& port) {
   return draw_buf_.size();
 }
 
-void Runtime::draw_sprite(SpriteId s, double frame, double x, double y, double xscale,
-                          double yscale, double angle, Bgr tint, double alpha) {
-  if (canvas_ == nullptr || s == kNoSprite || s >= sprites_.size()) return;
+void Runtime::paint_sprite(SpriteId s, double frame, double x, double y, double xscale,
+                           double yscale, double angle, Bgr tint, double alpha) {
+  if (s == kNoSprite || s >= sprites_.size()) return;
   const SpriteDef& d = sprites_.def(s);
   if (d.blank || !d.paint) return;
   // Nothing of a sprite wholly outside the camera is seen: skip it (and the painting of its frame).
@@ -169,8 +169,7 @@ void Runtime::draw_self(const Instance& inst) {
               inst.image_angle, inst.tint, inst.alpha);
 }
 
-void Runtime::draw_text(double x, double y, const std::string& s) {
-  if (canvas_ == nullptr) return;
+void Runtime::paint_text(double x, double y, const std::string& s) {
   // Text runs right and down from its corner; a line well outside the camera is not drawn.
   if (x > cam_x_ + cam_w_ || y > cam_y_ + cam_h_ || y < cam_y_ - 200 || x < cam_x_ - 2000) return;
   const int base = font_size_ > 0 ? font_size_ : text::kDefaultSize;
@@ -179,11 +178,10 @@ void Runtime::draw_text(double x, double y, const std::string& s) {
                 s, Rgba::from_bgr(draw_colour_), font_name_, size, font_bold_);
 }
 
-void Runtime::draw_score(double x, double y, const std::string& caption, double value) {
-  score_ = value;
-  // Without a picture only the score matters; skip the text work.
-  if (canvas_ == nullptr) return;
-  draw_text(x, y, caption + format_number(value));
+void Runtime::paint_score(double x, double y, std::string_view caption, double value) {
+  std::string text(caption);
+  text += format_number(value);
+  paint_text(x, y, text);
 }
 
 }  // namespace rt

@@ -36,6 +36,42 @@ TEST(Motion, PreviousPlaceGravitySpeedAndAnimation) {
   EXPECT_EQ(i->image_number(), 4);
 }
 
+// The image steps by its speed and wraps at the frame count, whatever the sprite, the frame it
+// stands at and the gravity (the common case of no gravity, frame 0 and speed 1 goes a short way).
+TEST(Motion, TheImageStepsAndWrapsInEveryCase) {
+  struct Case {
+    const char* sprite;
+    double index, speed, gravity;
+  };
+  const Case cases[] = {
+      {"box", 0, 1, 0},    {"box", 0, 2, 0},     {"box", 0.5, 1, 0},  {"box", -0.0, 1, 0},
+      {"box", 0, 0.5, 0},  {"box", 0, -1, 0},    {"box", 0, 1, -0.0}, {"big", 0, 1, 0},
+      {"big", 3, 1, 0},    {"big", 0, 1, 0.25},  {"big", 2.5, -1, 0}, {"big", 0, 0, 0},
+      {"blank", 0, 1, 0},  {"big", 1, 1e16, 0},
+  };
+  for (const Case& c : cases) {
+    World w;
+    const TypeId a = w.rt.register_type("a", c.sprite);
+    Instance* i = nullptr;
+    w.start([&](Runtime& rt) { i = &rt.create(a, 10, 20); });
+    i->image_index = c.index;
+    i->image_speed = c.speed;
+    i->gravity = c.gravity;
+    i->hspeed = 1;
+    const double frames = i->image_number();
+    double want = c.index;
+    for (int f = 0; f < 3; ++f) {
+      w.ui.step();
+      if (c.speed == 0) continue;
+      want = std::fmod(want + c.speed, frames);
+      if (want < 0) want += frames;
+    }
+    EXPECT_DOUBLE_EQ(i->image_index, want) << c.sprite << " from " << c.index << " by " << c.speed;
+    EXPECT_DOUBLE_EQ(i->x, 13) << c.sprite;
+    EXPECT_DOUBLE_EQ(i->xprevious, 12) << c.sprite;
+  }
+}
+
 TEST(Motion, SpeedAndDirectionAreViewsOfTheComponents) {
   Instance i;
   i.set_motion(5, 90);  // up the screen
