@@ -75,7 +75,7 @@ void attach_screen_handlers(rt::Runtime& rt) {
 }
 
 void place_screen_instances(rt::Runtime& rt) {
-  rt.create("object37", 320, 300);
+  rt.create(handles(rt).menu_anchor, 320, 300);
   const rt::TypeId backdrop = handles(rt).menu_backdrop;
   const rt::SpriteId no_mask = handles(rt).nothing;
   for (int k = 0; k < kScreenCount; ++k) {
