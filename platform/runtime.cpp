@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 
 #ifdef __GLIBC__
@@ -13,11 +12,16 @@
 
 #include "platform/canvas.h"
 #include "platform/contact_index.h"
+#include "platform/phase_lists.h"
 
 namespace rt {
 
 Runtime::Runtime(Paths paths, std::uint64_t seed)
-    : paths_(std::move(paths)), rng_(seed), seed_(seed), contact_index_(std::make_unique<ContactIndex>()) {
+    : paths_(std::move(paths)),
+      rng_(seed),
+      seed_(seed),
+      lists_(std::make_unique<PhaseLists>()),
+      contact_index_(std::make_unique<ContactIndex>()) {
 #ifdef __GLIBC__
   // Painted pictures are large and come and go with the sprite cache's budget. Left to itself, the
   // allocator raises its threshold for mapping large blocks each time one is freed, and then keeps
@@ -89,6 +93,7 @@ Instance& Runtime::create(TypeId t, double x, double y) {
   inst.bank = &sprites_;
   instances_.push_back(std::move(owned));
   link(inst);
+  adopt(inst);
   // The creation handler runs at once, before the creating handler goes on.
   run_handler(def.on_create, inst);
   return inst;
@@ -131,6 +136,8 @@ void Runtime::change_type(Instance& inst, TypeId to, bool run_handlers, bool kee
   unlink(inst);
   inst.type = to;
   link(inst);
+  list_by_type(inst);
+  lists_stale_ = true;
   if (!keep_sprite) inst.sprite = to_def.sprite;
   if (run_handlers) run_handler(to_def.on_create, inst);
 }
@@ -218,6 +225,8 @@ void Runtime::begin_phase() { phase_new_id_ = next_id_; }
 
 void Runtime::know_handlers() {
   if (handlers_known_ == handlers_version_ && handlers_known_types_ == types_.size()) return;
+  // The lists are made afresh with the facts, never under a phase reading one of them.
+  if (lists_->visiting()) return;
   handlers_known_ = handlers_version_;
   handlers_known_types_ = types_.size();
   contact_types_.clear();
@@ -231,6 +240,7 @@ void Runtime::know_handlers() {
     step_types_[t] = d.on_step ? 1 : 0;
     draw_types_[t] = d.on_draw ? 1 : 0;
   }
+  relist_all();
 }
 
 void Runtime::start() {
@@ -272,12 +282,14 @@ void Runtime::end_frame() {
   ads_.tick();
   if (restart_pending_ && !ended_) rebuild_scene();
   restart_pending_ = false;
+  if (lists_stale_ && !has_dead_) tidy_lists();
   compact();
   graveyard_.clear();
 }
 
 void Runtime::compact() {
   if (!has_dead_) return;
+  tidy_lists();
   instances_.erase(std::remove_if(instances_.begin(), instances_.end(),
                                   [](const std::unique_ptr<Instance>& i) { return !i->alive; }),
                    instances_.end());
@@ -288,13 +300,14 @@ void Runtime::compact() {
 // dropped at the frame's end), and instances born during the phase are left for the next one.
 
 namespace {
-// Whether any of an instance's timers is set at all (most instances have none): the twelve counts
-// read as six 64-bit words.
-bool any_set(const std::array<int, kTimerCount>& timers) {
-  static_assert(sizeof(timers) == 6 * sizeof(std::uint64_t));
-  std::uint64_t w[6];
-  std::memcpy(w, timers.data(), sizeof(timers));
-  return ((w[0] | w[1]) | (w[2] | w[3]) | (w[4] | w[5])) != 0;
+// Counts an instance's running timers down; the bits of the ones that ran out.
+std::uint16_t count_down(std::array<int, kTimerCount>& timers) {
+  std::uint16_t fired = 0;
+  for (size_t k = 0; k < kTimerCount; ++k) {
+    int& t = timers[k];
+    if (t > 0 && --t == 0) fired = static_cast<std::uint16_t>(fired | (1u << k));
+  }
+  return fired;
 }
 }  // namespace
 
@@ -304,19 +317,37 @@ void Runtime::phase_timers() {
   // not been counted yet: set to n in frame F, it fires at the start of frame F + n.
   begin_phase();
   timers_fired_.clear();
-  for (size_t i = 0; i < instances_.size(); ++i) {
-    Instance& inst = *instances_[i];
-    if (joins_later(inst)) break;
-    if (!inst.alive || !any_set(inst.timers)) continue;
-    std::uint16_t fired = 0;
-    for (size_t k = 0; k < kTimerCount; ++k) {
-      int& t = inst.timers[k];
-      if (t > 0 && --t == 0) fired = static_cast<std::uint16_t>(fired | (1u << k));
+  if (phase_lists_on_) {
+    // Only the instances with a timer set, in creation order; those whose timers are all at 0
+    // leave the list and join it again when one is set.
+    take_timer_starts();
+    auto& timed = lists_->timed;
+    size_t kept = 0;
+    for (Instance* p : timed) {
+      Timers& t = p->timers;
+      if (!p->alive) {
+        t.listed_ = false;
+        continue;
+      }
+      const std::uint16_t fired = count_down(t.v_);
+      if (t.any()) {
+        timed[kept++] = p;
+      } else {
+        t.listed_ = false;
+      }
+      if (fired != 0) timers_fired_.push_back({p, fired});
     }
-    if (fired != 0) timers_fired_.push_back({i, fired});
+    timed.resize(kept);
+  } else {
+    for (auto& owned : instances_) {
+      Instance& inst = *owned;
+      if (!inst.alive || !inst.timers.any()) continue;
+      const std::uint16_t fired = count_down(inst.timers.v_);
+      if (fired != 0) timers_fired_.push_back({&inst, fired});
+    }
   }
-  for (const auto& [i, fired] : timers_fired_) {
-    Instance& inst = *instances_[i];
+  for (const auto& [p, fired] : timers_fired_) {
+    Instance& inst = *p;
     for (size_t k = 0; k < kTimerCount && inst.alive; ++k) {
       // A timer that an earlier handler armed again waits for its new count.
       if ((fired & (1u << k)) == 0 || inst.timers[k] != 0) continue;
@@ -365,60 +396,87 @@ void Runtime::phase_pointer() {
   const bool on_scene = window_to_scene(input_.window_x, input_.window_y, sx, sy);
   begin_phase();
   know_handlers();
-  for (size_t i = 0; i < instances_.size(); ++i) {
-    Instance& inst = *instances_[i];
-    if (joins_later(inst)) break;
-    if (!inst.alive) continue;
-    if (!pointer_types_[static_cast<size_t>(inst.type)]) {
-      inst.pointer_inside = false;
-      continue;
+  if (!phase_lists_on_) {
+    for (size_t i = 0; i < instances_.size(); ++i) {
+      Instance& inst = *instances_[i];
+      if (joins_later(inst)) break;
+      if (!pointer_visit(inst, on_scene, sx, sy)) return;
     }
-    const TypeDef* def = &types_[static_cast<size_t>(inst.type)];
-    if (!inst.visible) {
-      // A hidden instance takes no pointer input; it is entered afresh once shown again.
-      inst.pointer_inside = false;
-      continue;
-    }
-    bool inside = false;
-    if (on_scene) {
-      auto r = mask_rect(inst);
-      inside = r && r->contains(sx, sy);
-    }
-    if (inside) {
-      if (input_.left_pressed) {
-        run_handler(def->on_pressed, inst);
-        if (frame_cut()) return;
-        if (!inst.alive) continue;
-        def = &types_[static_cast<size_t>(inst.type)];
-      }
-      if (input_.left_down) {
-        run_handler(def->on_held, inst);
-        if (frame_cut()) return;
-        if (!inst.alive) continue;
-        def = &types_[static_cast<size_t>(inst.type)];
-      }
-      if (!inst.pointer_inside) {
-        inst.pointer_inside = true;
-        run_handler(def->on_enter, inst);
-        if (frame_cut()) return;
-      }
-    } else if (inst.pointer_inside) {
-      inst.pointer_inside = false;
-      run_handler(def->on_leave, inst);
-      if (frame_cut()) return;
-    }
+    return;
   }
+  // The instances of the types with pointer handlers, and any other still marked as under the
+  // pointer. With the pointer over no port, only those under it before have anything to do.
+  PhaseList::Visit visit(lists_->pointer);
+  while (Instance* p = visit.next()) {
+    if (joins_later(*p)) break;
+    if (!on_scene && !p->pointer_inside) continue;
+    if (!pointer_visit(*p, on_scene, sx, sy)) return;
+  }
+}
+
+bool Runtime::pointer_visit(Instance& inst, bool on_scene, double sx, double sy) {
+  if (!inst.alive) return true;
+  if (!pointer_types_[static_cast<size_t>(inst.type)]) {
+    inst.pointer_inside = false;
+    return true;
+  }
+  const TypeDef* def = &types_[static_cast<size_t>(inst.type)];
+  if (!inst.visible) {
+    // A hidden instance takes no pointer input; it is entered afresh once shown again.
+    inst.pointer_inside = false;
+    return true;
+  }
+  bool inside = false;
+  if (on_scene) {
+    auto r = mask_rect(inst);
+    inside = r && r->contains(sx, sy);
+  }
+  if (inside) {
+    if (input_.left_pressed) {
+      run_handler(def->on_pressed, inst);
+      if (frame_cut()) return false;
+      if (!inst.alive) return true;
+      def = &types_[static_cast<size_t>(inst.type)];
+    }
+    if (input_.left_down) {
+      run_handler(def->on_held, inst);
+      if (frame_cut()) return false;
+      if (!inst.alive) return true;
+      def = &types_[static_cast<size_t>(inst.type)];
+    }
+    if (!inst.pointer_inside) {
+      inst.pointer_inside = true;
+      run_handler(def->on_enter, inst);
+      if (frame_cut()) return false;
+    }
+  } else if (inst.pointer_inside) {
+    inst.pointer_inside = false;
+    run_handler(def->on_leave, inst);
+    if (frame_cut()) return false;
+  }
+  return true;
 }
 
 void Runtime::phase_steps() {
   begin_phase();
   know_handlers();
-  for (size_t i = 0; i < instances_.size(); ++i) {
-    Instance& inst = *instances_[i];
-    if (joins_later(inst)) break;
-    if (!inst.alive || !step_types_[static_cast<size_t>(inst.type)]) continue;
+  auto visit_one = [this](Instance& inst) {
+    if (!inst.alive || !step_types_[static_cast<size_t>(inst.type)]) return true;
     types_[static_cast<size_t>(inst.type)].on_step(*this, inst);
-    if (frame_cut()) return;
+    return !frame_cut();
+  };
+  if (!phase_lists_on_) {
+    for (size_t i = 0; i < instances_.size(); ++i) {
+      Instance& inst = *instances_[i];
+      if (joins_later(inst)) break;
+      if (!visit_one(inst)) return;
+    }
+    return;
+  }
+  PhaseList::Visit visit(lists_->step);
+  while (Instance* p = visit.next()) {
+    if (joins_later(*p)) break;
+    if (!visit_one(*p)) return;
   }
 }
 

@@ -27,6 +27,7 @@ class Runtime;
 class Canvas;
 class ContactIndex;
 struct Instance;
+struct PhaseLists;
 
 using TypeId = int;
 inline constexpr TypeId kNoType = -1;
@@ -46,6 +47,79 @@ struct Rect {
   bool overlaps(const Rect& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
 };
 
+// An instance's twelve countdowns (0 = not running), read and set as an array: `timers[k] = n`.
+// Starting a timer on an instance that has none running tells the runtime, so that the timer phase
+// visits only the instances with a running timer.
+class Timers {
+ public:
+  // One timer, as game code sets and reads it.
+  class Slot {
+   public:
+    operator int() const { return t_.v_[k_]; }
+    Slot& operator=(int v) {
+      t_.set(k_, v);
+      return *this;
+    }
+    Slot(const Slot&) = default;
+    Slot& operator=(const Slot& o) { return *this = static_cast<int>(o); }
+    Slot& operator+=(int d) { return *this = static_cast<int>(*this) + d; }
+    Slot& operator-=(int d) { return *this = static_cast<int>(*this) - d; }
+
+   private:
+    friend class Timers;
+    Slot(Timers& t, std::size_t k) : t_(t), k_(k) {}
+    Timers& t_;
+    std::size_t k_;
+  };
+
+  Timers() = default;
+  // A copy takes the counts only: it belongs to no instance of the runtime until one adopts it.
+  Timers(const Timers& o) : v_(o.v_) {}
+  Timers& operator=(const Timers& o) {
+    v_ = o.v_;
+    told_if_running();
+    return *this;
+  }
+
+  Slot operator[](std::size_t k) { return Slot(*this, k); }
+  int operator[](std::size_t k) const { return v_[k]; }
+  void fill(int v) {
+    v_.fill(v);
+    told_if_running();
+  }
+  const std::array<int, kTimerCount>& values() const { return v_; }
+  const int* begin() const { return v_.data(); }
+  const int* end() const { return v_.data() + kTimerCount; }
+  static constexpr std::size_t size() { return kTimerCount; }
+  // Whether any count is set (negative ones too, though they never run down).
+  bool any() const {
+    for (int v : v_)
+      if (v != 0) return true;
+    return false;
+  }
+
+ private:
+  friend class Runtime;
+  void set(std::size_t k, int v) {
+    v_[k] = v;
+    if (v != 0) tell();
+  }
+  void told_if_running() {
+    if (any()) tell();
+  }
+  void tell() {
+    if (!listed_ && starts_ != nullptr) {
+      listed_ = true;
+      starts_->push_back(owner_);
+    }
+  }
+  std::array<int, kTimerCount> v_{};
+  // Set by the runtime for the instances it owns: where a start is told, and whose timers these are.
+  std::vector<Instance*>* starts_ = nullptr;
+  Instance* owner_ = nullptr;
+  bool listed_ = false;  // on the runtime's list of instances with a running timer, or told
+};
+
 // One thing in the scene. Fields are public plain data; the runtime owns every instance.
 struct Instance {
   std::int64_t id = 0;
@@ -63,7 +137,7 @@ struct Instance {
   bool visible = true;
   SpriteId mask = kNoSprite;  // kNoSprite: the mask is the instance's own sprite
   int depth = 0;
-  std::array<int, kTimerCount> timers{};  // 0 = not running
+  Timers timers;
 
   bool alive = true;           // false once destroyed; such an instance takes part in nothing
   bool pointer_inside = false; // for enters / leaves
@@ -75,6 +149,7 @@ struct Instance {
   bool contact_has_mask = false;
   std::uint64_t contact_phase = 0;
   int contact_slot = -1;
+  std::uint8_t listed = 0;  // the runtime's phase lists the instance is on (phase_lists.h)
 
   // Derived views of (hspeed, vspeed). Directions are degrees, counter-clockwise, y down.
   double speed() const;
@@ -360,6 +435,9 @@ class Runtime {
   // Off, contacts are found by checking every pair one by one: the reference the tests hold the
   // contact index to.
   void set_contact_broad_phase(bool on) { contact_broad_phase_ = on; }
+  // Off, every phase reads through every instance to find the ones it concerns: the reference the
+  // tests hold the phases' own lists of instances to.
+  void set_phase_lists(bool on);
   // Every instance in creation order, live or not yet removed (for saving and tests).
   const std::vector<std::unique_ptr<Instance>>& instances() const {
     if (tracking_touches_) touched_all_ = true;
@@ -458,6 +536,7 @@ class Runtime {
   void phase_timers();
   void phase_keys();
   void phase_pointer();
+  bool pointer_visit(Instance& inst, bool on_scene, double sx, double sy);  // false: the frame was cut
   void phase_steps();
   void phase_motion();
   void phase_contacts();
@@ -480,6 +559,14 @@ class Runtime {
   void compact();
   void unlink(Instance& inst);
   void link(Instance& inst);
+  // The phase lists (phase_lists.cpp): an instance the runtime takes on, one whose type changed,
+  // all of them afresh, and the stale entries swept out at the frame's end.
+  void adopt(Instance& inst);
+  void list_by_type(Instance& inst);
+  void relist_all();
+  void tidy_lists();
+  void let_go_of_world();  // the instances are about to be replaced
+  void take_timer_starts();
   void send_caption();
 
   void rebuild_scene();
@@ -527,8 +614,11 @@ class Runtime {
   std::int64_t phase_new_id_ = 0;   // instances with this id or above joined during the phase
   bool has_dead_ = false;           // instances_ holds destroyed ones to drop at the frame's end
   std::vector<Instance*> contact_buf_, other_buf_, draw_buf_, contact_found_;
-  // The instances of the timer phase (by index) whose timers ran out, and which ones.
-  std::vector<std::pair<size_t, std::uint16_t>> timers_fired_;
+  // The instances of the timer phase whose timers ran out, and which ones.
+  std::vector<std::pair<Instance*, std::uint16_t>> timers_fired_;
+  std::unique_ptr<PhaseLists> lists_;
+  bool phase_lists_on_ = true;
+  bool lists_stale_ = false;  // a type changed: some entries may no longer belong
   std::unique_ptr<ContactIndex> contact_index_;
   bool tracking_touches_ = false;            // the contact phase is running
   mutable std::vector<Instance*> touched_;   // handed out since the last contact handler began

@@ -5,6 +5,7 @@
 
 #include "platform/canvas.h"
 #include "platform/effect_art.h"
+#include "platform/phase_lists.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
 
@@ -22,9 +23,14 @@ void Runtime::draw(Canvas* canvas) {
   // Larger depth first, then creation order.
   know_handlers();
   draw_buf_.clear();
-  for (auto& owned : instances_)
-    if (owned->alive && owned->visible && (!handlers_only || draw_types_[static_cast<size_t>(owned->type)]))
-      draw_buf_.push_back(owned.get());
+  if (handlers_only && phase_lists_on_) {
+    for (Instance* i : lists_->draw.items())
+      if (i->alive && i->visible && draw_types_[static_cast<size_t>(i->type)]) draw_buf_.push_back(i);
+  } else {
+    for (auto& owned : instances_)
+      if (owned->alive && owned->visible && (!handlers_only || draw_types_[static_cast<size_t>(owned->type)]))
+        draw_buf_.push_back(owned.get());
+  }
   std::sort(draw_buf_.begin(), draw_buf_.end(), [](const Instance* a, const Instance* b) {
     return a->depth != b->depth ? a->depth > b->depth : a->id < b->id;
   });

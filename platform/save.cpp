@@ -244,7 +244,7 @@ json Runtime::snapshot() const {
     o["visible"] = i.visible;
     o["mask"] = sprite_name(sprites_, i.mask);
     o["depth"] = i.depth;
-    o["timers"] = i.timers;
+    o["timers"] = i.timers.values();
     o["pointer_inside"] = i.pointer_inside;
     list.push_back(std::move(o));
   }
@@ -331,6 +331,7 @@ std::string Runtime::stage(const json& j, Staged& s) const {
 void Runtime::commit(Staged& s) {
   // The old instances stay in memory until the frame ends: the handler that asked for the load
   // may still be running on one of them.
+  let_go_of_world();
   for (auto& owned : instances_) {
     owned->alive = false;
     graveyard_.push_back(std::move(owned));
@@ -339,6 +340,7 @@ void Runtime::commit(Staged& s) {
   for (auto& list : by_type_) list.clear();
   for (auto& owned : instances_) by_type_[static_cast<size_t>(owned->type)].push_back(owned.get());
   has_dead_ = false;
+  relist_all();
   cameras_ = std::move(s.cameras);
   rng_ = s.rng;
   next_id_ = s.next_id;

@@ -12,6 +12,7 @@ void Runtime::rebuild_scene() {
   // until the frame ends, as a running handler may still hold one), and the cameras, counters,
   // score, caption, drawing settings, effects, sounds and banners start again. Instance ids keep
   // increasing across restarts, so an id held from before can never name a new instance.
+  let_go_of_world();
   for (auto& owned : instances_) {
     owned->alive = false;
     graveyard_.push_back(std::move(owned));
