@@ -1,11 +1,12 @@
-// The handle of every object type, sprite and sound the game's code reaches, bound once per runtime
-// after every type is registered and kept in the runtime's game-data slot:
+// The handle of every object type, sprite, sound and camera the game's code reaches, bound once per
+// runtime after every type is registered and every camera declared, and kept in the runtime's
+// game-data slot:
 //
 //     const Handles& h = handles(rt);   // a pointer, no lookup by name
 //
 // Each handle is written once, its readable name beside the registered name it is bound to; a type
 // whose registered name already says what it is keeps that name. Grouped by the folder that owns
-// the type, sprite or sound.
+// the type, sprite, sound or camera.
 #pragma once
 
 #include <array>
@@ -28,6 +29,8 @@ class HandleLookup {
   // The sound system knows sounds by name, so a sound's handle is its name, checked here to be
   // added (throws std::out_of_range if not): a misspelt sound stops the start, not a sound in play.
   std::string sound(std::string_view name) const;
+  // A camera's index (throws std::out_of_range if no camera has the name).
+  int camera(std::string_view name) const;
   template <std::size_t N>
   std::array<rt::TypeId, N> types(const std::array<std::string_view, N>& names) const;
   template <std::size_t N>
@@ -78,6 +81,10 @@ inline constexpr std::array<std::string_view, kShotCount> kShotZoneNames{
 inline constexpr std::array<std::string_view, kShotCount> kShotOverlayNames{
     "and_str", "and_cov", "and_sqr", "and_khu", "and_ond", "and_leg", "and_swp"};
 
+// The menu camera follows this type. The cameras are declared before the handles are bound (the
+// handles hold their indices), so the declaration finds the type by this name.
+inline constexpr std::string_view kMenuAnchorType = "object37";
+
 struct Handles final : rt::GameData, private HandleLookup {
   explicit Handles(rt::Runtime& rt) : HandleLookup(rt, rt.sound()) {}
 
@@ -86,7 +93,7 @@ struct Handles final : rt::GameData, private HandleLookup {
   rt::TypeId plr_var = type("plr_var");
   rt::TypeId open_screen = type("open_screen");
   rt::TypeId open_screen2 = type("open_screen2");
-  rt::TypeId menu_anchor = type("object37");  // the menu camera follows it from screen to screen
+  rt::TypeId menu_anchor = type(kMenuAnchorType);  // the menu camera follows it from screen to screen
   rt::TypeId menu_backdrop = type("menu_backdrop");
   rt::TypeId menu_team = type("menu_team");
   rt::TypeId menu_player = type("menu_player");
@@ -153,6 +160,15 @@ struct Handles final : rt::GameData, private HandleLookup {
   // Sounds.
   std::string click = sound("sound0");  // a button's click
   std::string menu_music = sound("sound6");
+  // Cameras: the menu band, or the field with the ground below it, the three pieces of the match
+  // strip and the "You:" figures.
+  int menu_view = camera("menu_view");
+  int field_view = camera("field_view");
+  int field_below = camera("field_below");
+  int strip_pace = camera("strip_pace");
+  int strip_view = camera("strip_view");
+  int strip_buttons = camera("strip_buttons");
+  int you_view = camera("you_view");
   // The label of the world cup's match 2 to 6 (match_label[0] is match 2's).
   std::array<rt::SpriteId, 5> match_label =
       sprites(std::array<std::string_view, 5>{"sprite60", "sprite71", "sprite72", "sprite74", "sprite75"});

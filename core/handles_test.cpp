@@ -33,6 +33,9 @@ TEST(Handles, EachReadableNameIsItsRegisteredType) {
   EXPECT_EQ(h.click, "sound0");
   EXPECT_EQ(h.menu_music, "sound6");
   EXPECT_EQ(h.wicket_clatter, "sound3");
+  EXPECT_EQ(&g.rt().camera(h.menu_view), &g.rt().camera("menu_view"));
+  EXPECT_EQ(&g.rt().camera(h.field_view), &g.rt().camera("field_view"));
+  EXPECT_EQ(&g.rt().camera(h.you_view), &g.rt().camera("you_view"));
 }
 
 // A sound handle names a sound the runtime has; a name it lacks stops the binding.

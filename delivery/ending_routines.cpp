@@ -128,7 +128,7 @@ void reset_field(rt::Runtime& rt, rt::Instance* ending_ball, RunnerReset runner)
   if (ending_ball != nullptr) ending_ball->stop();
   rt.for_each(id.fielder, [](rt::Instance& f) { f.stop(); });
 
-  rt::Camera& view = rt.camera("field_view");
+  rt::Camera& view = rt.camera(id.field_view);
   const rt::Instance* anchor = rt.first(id.view_anchor);
   view.follow_id = anchor != nullptr ? anchor->id : 0;
   view.follow_type = anchor != nullptr ? rt::kNoType : id.view_anchor;

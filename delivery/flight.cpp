@@ -26,7 +26,7 @@ constexpr double kLoftStartFrame = 136, kLoftRate = 1.135;
 constexpr double kRelaySpeed = 10, kKeeperReturnSpeed = 5;
 
 void follow_with_field_view(rt::Runtime& rt, const rt::Instance& ball) {
-  rt::Camera& view = rt.camera("field_view");
+  rt::Camera& view = rt.camera(handles(rt).field_view);
   view.follow_id = ball.id;
   view.follow_type = rt::kNoType;
 }

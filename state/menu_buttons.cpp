@@ -186,26 +186,26 @@ void attach_menu_handlers(rt::Runtime& rt) {
 }
 
 void place_menu_instances(rt::Runtime& rt) {
-  // Main menu (screen 0): the four entries in a column, then options, save and exit.
-  rt.create("menu_team", 320, 215);
-  rt.create("menu_player", 320, 270);
-  rt.create("menu_multiplayer", 320, 325);
-  rt.create("menu_wc", 320, 380);
-  rt.create("menu_opt", 180, 445);
-  rt.create("menu_save", 320, 445);
-  rt.create("menu_exit", 460, 445);
-  // The two link buttons side by side in the bottom-left corner, clear of the how-to-play panel's
-  // close button in the other corner.
-  rt.create("faceb_logo", 70, 555);
-  rt.create("object63", 200, 555);
-  // Scoreboard (screen 2): back to the field and quit the match, beside the action button.
-  rt.create("lets_play1", 1370, 540);
-  rt.create("menu_save2", 1525, 540);
-  // Champion's screen (screen 3): the way from the title back to a new game.
-  rt.create("object178", 2240, 575);
-  // Team choice (screen 1): the takeover-wicket arrows are for the single-batsman game only.
-  rt.create("cover1", kCover1.x, kCover1.y);
-  rt.create("cover2", kCover2.x, kCover2.y);
+  const Handles& h = handles(rt);
+  struct Placed {
+    rt::TypeId type;
+    double x, y;
+  };
+  const Placed placed[] = {
+      // Main menu (screen 0): the four entries in a column, then options, save and exit.
+      {h.menu_team, 320, 215}, {h.menu_player, 320, 270}, {h.menu_multiplayer, 320, 325},
+      {h.menu_wc, 320, 380}, {h.menu_opt, 180, 445}, {h.menu_save, 320, 445}, {h.menu_exit, 460, 445},
+      // The two link buttons side by side in the bottom-left corner, clear of the how-to-play
+      // panel's close button in the other corner.
+      {h.faceb_logo, 70, 555}, {h.second_link, 200, 555},
+      // Scoreboard (screen 2): back to the field and quit the match, beside the action button.
+      {h.lets_play1, 1370, 540}, {h.menu_save2, 1525, 540},
+      // Champion's screen (screen 3): the way from the title back to a new game.
+      {h.restart_button, 2240, 575},
+      // Team choice (screen 1): the takeover-wicket arrows are for the single-batsman game only.
+      {h.cover1, kCover1.x, kCover1.y}, {h.cover2, kCover2.x, kCover2.y},
+  };
+  for (const Placed& p : placed) rt.create(p.type, p.x, p.y);
 }
 
 }  // namespace state_parts
