@@ -174,15 +174,15 @@ const std::vector<Instance*>& ContactIndex::query_grid(const Runtime& rt, TypeId
 
 void ContactIndex::refresh(const Runtime& rt, Instance& inst) {
   if (inst.contact_phase != phase_) return;  // not worked out yet this phase: nothing to correct
-  const auto r = rt.mask_rect(inst);
-  const Rect rect = r.value_or(Rect{});
-  const Rect& was = inst.contact_mask;
-  if (r.has_value() == inst.contact_has_mask &&
-      (!r || (rect.left == was.left && rect.top == was.top && rect.right == was.right && rect.bottom == was.bottom)))
+  if (still_true(inst)) return;
+  const bool had = inst.contact_has_mask;
+  const Rect was = inst.contact_mask;
+  work_out(rt, inst);
+  const Rect& now = inst.contact_mask;
+  if (had == inst.contact_has_mask &&
+      (!had || (now.left == was.left && now.top == was.top && now.right == was.right && now.bottom == was.bottom)))
     return;
   ++changes_;
-  inst.contact_has_mask = r.has_value();
-  inst.contact_mask = rect;
   // In a grid: out of its cells and onto the list every query reads; when that list grows long,
   // the grid is filled again from the masks as they now are.
   if (inst.contact_slot < 0 || inst.type < 0 || static_cast<size_t>(inst.type) >= grids_.size()) return;

@@ -18,16 +18,16 @@ class ContactIndex {
   // A type is read through this many times in a phase before its grid is built.
   static constexpr int kScansBeforeGrid = 16;
 
-  // Masks worked out in an earlier phase are not trusted again.
-  void begin_phase() { ++phase_; }
-  // The instances of `members` (a type's list, in creation order) whose masks overlap r, in creation
-  // order: live, with an id above `after` and below `joins_from`, other than `skip`.
+  // Masks worked out in an earlier phase are checked against what they were worked out from
+  // before they are trusted again; none is once the sprites have changed.
+  void begin_phase(std::uint64_t sprite_generation) {
+    ++phase_;
+    see_sprites(sprite_generation);
+  }
   // The instance's mask as this phase knows it (false: none).
   bool mask_of(const Runtime& rt, Instance& inst) {
     if (inst.contact_phase != phase_) {
-      const auto r = rt.mask_rect(inst);
-      inst.contact_has_mask = r.has_value();
-      inst.contact_mask = r.value_or(Rect{});
+      if (!still_true(inst)) work_out(rt, inst);
       inst.contact_phase = phase_;
       inst.contact_slot = -1;
     }
@@ -49,10 +49,11 @@ class ContactIndex {
   void refresh(const Runtime& rt, Instance& inst);
   // A type whose members changed other than by creation or destruction: its grid is built afresh.
   void invalidate(TypeId type);
-  // Every mask is worked out again.
-  void invalidate_all() {
+  // Every mask is checked again (and worked out again when the sprites have changed).
+  void invalidate_all(std::uint64_t sprite_generation) {
     ++phase_;
     ++changes_;
+    see_sprites(sprite_generation);
   }
   // Counts the masks that changed and the types invalidated: an answer given before is still true
   // while this stays the same.
@@ -79,12 +80,37 @@ class ContactIndex {
     std::vector<Where> where;
   };
 
+  void see_sprites(std::uint64_t generation) {
+    if (generation == sprites_seen_) return;
+    sprites_seen_ = generation;
+    ++epoch_;
+  }
+  // Whether the mask worked out before is still the instance's: the same place, mask sprite and
+  // scale, with the same sprites.
+  static SpriteId mask_sprite(const Instance& inst) { return inst.mask != kNoSprite ? inst.mask : inst.sprite; }
+  bool still_true(const Instance& inst) const {
+    return inst.contact_epoch == epoch_ && inst.x == inst.contact_x && inst.y == inst.contact_y &&
+           mask_sprite(inst) == inst.contact_from && inst.image_xscale == inst.contact_xscale &&
+           inst.image_yscale == inst.contact_yscale;
+  }
+  void work_out(const Runtime& rt, Instance& inst) const {
+    const auto r = rt.mask_rect(inst);
+    inst.contact_has_mask = r.has_value();
+    inst.contact_mask = r.value_or(Rect{});
+    inst.contact_x = inst.x;
+    inst.contact_y = inst.y;
+    inst.contact_from = mask_sprite(inst);
+    inst.contact_xscale = inst.image_xscale;
+    inst.contact_yscale = inst.image_yscale;
+    inst.contact_epoch = epoch_;
+  }
   Grid& grid_of(const Runtime& rt, TypeId type, const std::vector<Instance*>& members);
   void fill(Grid& g);
   Cells cells_of(const Grid& g, const Rect& r) const;
 
   std::uint64_t phase_ = 1;
   std::uint64_t changes_ = 0;
+  std::uint64_t epoch_ = 1, sprites_seen_ = static_cast<std::uint64_t>(-1);
   std::vector<Grid> grids_;
   std::vector<Instance*> found_;
   std::vector<int> picked_, cursor_;

@@ -13,7 +13,7 @@ namespace rt {
 
 void Runtime::after_contact_handler(Instance& self, Instance& other) {
   if (touched_all_ || sprites_.generation() != contact_sprites_) {
-    contact_index_->invalidate_all();
+    contact_index_->invalidate_all(sprites_.generation());
     touched_all_ = false;
     contact_sprites_ = sprites_.generation();
   } else {
@@ -59,7 +59,7 @@ void Runtime::phase_contacts() {
   }
   if (contact_buf_.empty()) return;
   const std::uint64_t type_changes_before = type_changes_;
-  contact_index_->begin_phase();
+  contact_index_->begin_phase(sprites_.generation());
   contact_sprites_ = sprites_.generation();
   tracking_touches_ = true;
   touched_.clear();

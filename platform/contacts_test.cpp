@@ -2,6 +2,7 @@
 // crowded random scenes whose handlers move, mirror, blank, destroy, retype and create instances.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace {
 
 class Crowd {
  public:
-  Crowd(bool broad_phase, int seed) {
+  Crowd(bool broad_phase, int seed) : seed_(seed) {
     w.rt.set_contact_broad_phase(broad_phase);
     a = w.rt.register_type("a", "box");
     b = w.rt.register_type("b", "big");
@@ -44,8 +45,19 @@ class Crowd {
     });
   }
 
+  // Between frames, the test itself moves, rescales or reshapes an instance now and then (what a
+  // phase worked out before must be checked again, not trusted).
   std::vector<std::string> run(int frames) {
-    w.ui.step(frames);
+    std::mt19937 pick(static_cast<unsigned>(seed_));
+    for (int f = 0; f < frames; ++f) {
+      w.ui.step();
+      Instance* i = w.rt.find(1 + static_cast<std::int64_t>(pick() % 240));
+      const unsigned what = pick() % 4;
+      if (i == nullptr) continue;
+      if (what == 0) i->x += 3;
+      if (what == 1) i->image_yscale = -i->image_yscale;
+      if (what == 2) i->sprite = i->sprite == w.box ? w.big : w.box;
+    }
     return log;
   }
 
@@ -53,7 +65,7 @@ class Crowd {
   ContactHandler handler(const char* tag) {
     return [this, tag](Runtime& rt, Instance& self, Instance& other) {
       log.push_back(std::string(tag) + " " + std::to_string(self.id) + "-" + std::to_string(other.id));
-      switch (rt.random_int(15)) {
+      switch (rt.random_int(17)) {
         case 0: self.x += rt.random_int(41) - 20; break;
         case 1: other.y += rt.random_int(41) - 20; break;
         case 2:
@@ -69,6 +81,13 @@ class Crowd {
           if (Instance* i = rt.first(b)) i->x = other.x;
           break;
         case 10: rt.change_type(self, self.type == c ? b : c); break;
+        case 12: other.sprite = other.sprite == w.box ? w.big : w.box; break;
+        case 13:  // a sprite drawn anew with another mask
+          if (rt.dice(10)) {
+            const double edge = 6 + rt.random_int(9);
+            rt.sprites().add({"box", 10, 10, 0, 0, 1, false, std::array<double, 4>{0, 0, edge, edge}, {}});
+          }
+          break;
         case 11:  // onto self and into the type whose turn it is, after that turn began
           if (Instance* i = rt.find(1 + rt.random_int(240))) {
             i->x = self.x;
@@ -84,6 +103,7 @@ class Crowd {
   testing::World w;
   TypeId a = kNoType, b = kNoType, c = kNoType;
   std::vector<std::string> log;
+  int seed_;
 };
 
 class ContactIndexMatchesEveryPair : public ::testing::TestWithParam<int> {};

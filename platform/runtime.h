@@ -145,11 +145,15 @@ struct Instance {
   double direction_memory = 0; // the direction kept while the speed is 0
   const SpriteBank* bank = nullptr;  // set by the runtime; gives image_number()
   // The contact phase's copy of the mask, good while contact_phase matches the phase's count, and
-  // the instance's place in its type's grid.
+  // the instance's place in its type's grid. What the mask was worked out from (place, mask
+  // sprite, scale, the sprites' epoch): in a later phase, while those stay, it is still true.
   Rect contact_mask;
   bool contact_has_mask = false;
   std::uint64_t contact_phase = 0;
   int contact_slot = -1;
+  double contact_x = 0, contact_y = 0, contact_xscale = 0, contact_yscale = 0;
+  SpriteId contact_from = kNoSprite;
+  std::uint64_t contact_epoch = 0;
   std::uint8_t listed = 0;  // the runtime's phase lists the instance is on (phase_lists.h)
 
   // Derived views of (hspeed, vspeed). Directions are degrees, counter-clockwise, y down.
