@@ -2,13 +2,13 @@
 // cycle that the hit reads, his sideways steps and the loft key.
 #include <string>
 
-#include "core/handles.h"
-#include "core/kit.h"
 #include "batting/layout.h"
 #include "batting/parts.h"
 #include "batting/routines.h"
 #include "batting/shot_table.h"
 #include "core/counters.h"
+#include "core/handles.h"
+#include "core/kit.h"
 
 namespace game {
 namespace {
@@ -124,9 +124,10 @@ void attach_batsman_handlers(rt::Runtime& rt) {
 
   // From the first frame of A on, the menu camera follows cam_target; nothing sets it back.
   rt.on_key_held(batsman, rt::Key::A, [](rt::Runtime& r, rt::Instance&) {
-    rt::Camera& menu = r.camera("menu_view");
+    const Handles& h = handles(r);
+    rt::Camera& menu = r.camera(h.menu_view);
     menu.follow_id = 0;
-    menu.follow_type = handles(r).cam_target;
+    menu.follow_type = h.cam_target;
   });
 
   // The loft key: held lofts, released clears every loft flag, also one the loft button made.

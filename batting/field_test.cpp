@@ -3,9 +3,8 @@
 // well-timed ground shot into a gap runs to the rope, one at a fielder in the ring gives a single
 // to a batsman who runs at once and a run out to one who tries for a second; and a ball picked up
 // near the bowler's stumps, with another fielder beside it, still comes to its ending.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <string>
 #include <utility>

@@ -1,9 +1,9 @@
 // The fielders' chase, catch, pick-up and stop, and the umpire, who only stands.
 #include <string>
 
+#include "batting/parts.h"
 #include "core/handles.h"
 #include "core/kit.h"
-#include "batting/parts.h"
 
 namespace game {
 namespace {

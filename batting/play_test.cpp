@@ -1,11 +1,10 @@
 // A whole delivery through real frames: bowled by the computer, tapped, hit, run.
+#include <cmath>
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "core/places.h"
 #include "batting/test_fixture.h"
 #include "core/next_ball.h"
+#include "core/places.h"
 #include "core/screens.h"
 #include "delivery/routines.h"
 

@@ -1,4 +1,4 @@
-// Routines of batting and running that other parts of the game call by name.
+// Routines of batting and running that several of its files call by name.
 #pragma once
 
 #include "platform/runtime.h"

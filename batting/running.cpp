@@ -2,12 +2,12 @@
 // Run button and key that start a run, the non-striker who runs with the striker.
 #include <string>
 
-#include "core/handles.h"
-#include "core/kit.h"
 #include "batting/layout.h"
 #include "batting/parts.h"
 #include "batting/routines.h"
 #include "core/counters.h"
+#include "core/handles.h"
+#include "core/kit.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 // The tap pad that turns one tap on the field into a shot direction, its tap point, and the loft
 // button on the match strip.
-#include "core/handles.h"
 #include "batting/layout.h"
 #include "batting/parts.h"
 #include "batting/shot_table.h"
 #include "core/counters.h"
+#include "core/handles.h"
 
 namespace game {
 namespace {

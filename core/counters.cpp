@@ -2,9 +2,8 @@
 // back only when it is within the range a game can give it.
 #include "core/counters.h"
 
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "core/counters_visit.h"
 

@@ -1,9 +1,7 @@
 // The counters' saved form: every counter under its own name with its range, and refusal of data
 // that does not fit: missing, not a number, or outside what a game can give the counter.
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
-
 #include <set>
 #include <string>
 

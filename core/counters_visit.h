@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "platform/save_limits.h"
 #include "core/counters.h"
+#include "platform/save_limits.h"
 
 namespace game {
 

@@ -2,8 +2,22 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace game {
+
+std::string HandleLookup::sound(std::string_view name) const {
+  std::string s(name);
+  if (!sounds_.has(s)) throw std::out_of_range("unknown sound: " + s);
+  return s;
+}
+
+int HandleLookup::camera(std::string_view name) const {
+  const std::vector<rt::Camera>& cameras = rt_.cameras();
+  for (std::size_t i = 0; i < cameras.size(); ++i)
+    if (cameras[i].name == name) return static_cast<int>(i);
+  throw std::out_of_range("unknown camera: " + std::string(name));
+}
 
 std::array<rt::TypeId, kTeamCount> HandleLookup::team_types(std::string_view TeamInfo::*field) const {
   std::array<rt::TypeId, kTeamCount> out{};

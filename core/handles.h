@@ -1,11 +1,12 @@
-// The handle of every object type and sprite the game's code reaches, bound once per runtime after
-// every type is registered and kept in the runtime's game-data slot:
+// The handle of every object type, sprite, sound and camera the game's code reaches, bound once per
+// runtime after every type is registered and every camera declared, and kept in the runtime's
+// game-data slot:
 //
 //     const Handles& h = handles(rt);   // a pointer, no lookup by name
 //
 // Each handle is written once, its readable name beside the registered name it is bound to; a type
 // whose registered name already says what it is keeps that name. Grouped by the folder that owns
-// the type or sprite.
+// the type, sprite, sound or camera.
 #pragma once
 
 #include <array>
@@ -22,9 +23,14 @@ namespace game {
 // Looks names up while a Handles is made (the first base, so it is ready for every member).
 class HandleLookup {
  protected:
-  explicit HandleLookup(const rt::Runtime& rt) : rt_(rt) {}
+  HandleLookup(const rt::Runtime& rt, const rt::SoundSystem& sounds) : rt_(rt), sounds_(sounds) {}
   rt::TypeId type(std::string_view name) const { return rt_.type_id(std::string(name)); }
   rt::SpriteId sprite(std::string_view name) const { return rt_.sprite(std::string(name)); }
+  // The sound system knows sounds by name, so a sound's handle is its name, checked here to be
+  // added (throws std::out_of_range if not): a misspelt sound stops the start, not a sound in play.
+  std::string sound(std::string_view name) const;
+  // A camera's index (throws std::out_of_range if no camera has the name).
+  int camera(std::string_view name) const;
   template <std::size_t N>
   std::array<rt::TypeId, N> types(const std::array<std::string_view, N>& names) const;
   template <std::size_t N>
@@ -38,6 +44,7 @@ class HandleLookup {
 
  private:
   const rt::Runtime& rt_;
+  const rt::SoundSystem& sounds_;
 };
 
 // The poses a figure wears, each a sprite tinted with its side's colour (the kit).
@@ -47,19 +54,19 @@ enum class FigurePose {
   BatsmanStanding,    // ban_run1_st: at the end of a run
   NonStriker,         // ban_run2_st
   NonStrikerRunning,  // ban_run2
-  Keeper,          // ban_wk_st
-  BowlerReady,     // ban_bow_rd
-  Bowling,         // ban_bow
-  FielderReady,    // ban_fie_rd
-  FielderRunning,  // ban_fie_run
-  FielderPickUp,   // ban_fie1
-  FielderCatch,    // ban_catch
-  BatsmanWaiting,  // ban_rd: as the bowler runs up
-  StraightDrive,   // ban_str
-  OffDrive,        // ban_ofd
-  SquareShot,      // ban_sqr
-  LegShot,         // ban_leg
-  Pull,            // ban_pl: the leg-side shot off a short ball
+  Keeper,             // ban_wk_st
+  BowlerReady,        // ban_bow_rd
+  Bowling,            // ban_bow
+  FielderReady,       // ban_fie_rd
+  FielderRunning,     // ban_fie_run
+  FielderPickUp,      // ban_fie1
+  FielderCatch,       // ban_catch
+  BatsmanWaiting,     // ban_rd: as the bowler runs up
+  StraightDrive,      // ban_str
+  OffDrive,           // ban_ofd
+  SquareShot,         // ban_sqr
+  LegShot,            // ban_leg
+  Pull,               // ban_pl: the leg-side shot off a short ball
   Count
 };
 inline constexpr std::array<std::string_view, static_cast<std::size_t>(FigurePose::Count)> kPoseSprites{
@@ -74,15 +81,19 @@ inline constexpr std::array<std::string_view, kShotCount> kShotZoneNames{
 inline constexpr std::array<std::string_view, kShotCount> kShotOverlayNames{
     "and_str", "and_cov", "and_sqr", "and_khu", "and_ond", "and_leg", "and_swp"};
 
+// The menu camera follows this type. The cameras are declared before the handles are bound (the
+// handles hold their indices), so the declaration finds the type by this name.
+inline constexpr std::string_view kMenuAnchorType = "object37";
+
 struct Handles final : rt::GameData, private HandleLookup {
-  explicit Handles(const rt::Runtime& rt) : HandleLookup(rt) {}
+  explicit Handles(rt::Runtime& rt) : HandleLookup(rt, rt.sound()) {}
 
   // ---- state: start-up, screens, menus, the match and its markers ----
   rt::TypeId all_variables = type("all_variables");
   rt::TypeId plr_var = type("plr_var");
   rt::TypeId open_screen = type("open_screen");
   rt::TypeId open_screen2 = type("open_screen2");
-  rt::TypeId menu_anchor = type("object37");  // the menu camera follows it from screen to screen
+  rt::TypeId menu_anchor = type(kMenuAnchorType);  // the menu camera follows it from screen to screen
   rt::TypeId menu_backdrop = type("menu_backdrop");
   rt::TypeId menu_team = type("menu_team");
   rt::TypeId menu_player = type("menu_player");
@@ -146,6 +157,18 @@ struct Handles final : rt::GameData, private HandleLookup {
   rt::SpriteId second_link_face_over = sprite("sprite47");
   rt::SpriteId lets_play_face = sprite("sprite50");
   rt::SpriteId lets_play_face_over = sprite("sprite51");
+  // Sounds.
+  std::string click = sound("sound0");  // a button's click
+  std::string menu_music = sound("sound6");
+  // Cameras: the menu band, or the field with the ground below it, the three pieces of the match
+  // strip and the "You:" figures.
+  int menu_view = camera("menu_view");
+  int field_view = camera("field_view");
+  int field_below = camera("field_below");
+  int strip_pace = camera("strip_pace");
+  int strip_view = camera("strip_view");
+  int strip_buttons = camera("strip_buttons");
+  int you_view = camera("you_view");
   // The label of the world cup's match 2 to 6 (match_label[0] is match 2's).
   std::array<rt::SpriteId, 5> match_label =
       sprites(std::array<std::string_view, 5>{"sprite60", "sprite71", "sprite72", "sprite74", "sprite75"});
@@ -248,6 +271,11 @@ struct Handles final : rt::GameData, private HandleLookup {
   rt::SpriteId spin_track = sprite("spin_track");
   rt::SpriteId field_grass = sprite("field_grass");
   rt::SpriteId field_middle = sprite("field_middle");
+  // Sounds.
+  std::string bat_crack = sound("sound1");       // the ball off the bat
+  std::string crowd_cheer = sound("sound2");     // a boundary
+  std::string wicket_clatter = sound("sound3");  // every wicket
+  std::string keeper_thud = sound("sound4");     // the ball in the keeper's gloves
 
   // ---- batting: the batsman, the tap pad, running, the fielders ----
   rt::TypeId batsman = type("batsman");

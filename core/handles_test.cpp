@@ -1,6 +1,5 @@
 // The handle table: each readable name is bound to its registered name, once per runtime.
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 
@@ -31,6 +30,24 @@ TEST(Handles, EachReadableNameIsItsRegisteredType) {
   EXPECT_EQ(h.ball_falling, g.rt().sprite("sprite32"));
   EXPECT_EQ(h.logo_of(team_index("ind")), g.type("ind_lg"));
   EXPECT_EQ(h.plate_image[0][14], g.rt().sprite("ausp_15"));
+  EXPECT_EQ(h.click, "sound0");
+  EXPECT_EQ(h.menu_music, "sound6");
+  EXPECT_EQ(h.wicket_clatter, "sound3");
+  EXPECT_EQ(&g.rt().camera(h.menu_view), &g.rt().camera("menu_view"));
+  EXPECT_EQ(&g.rt().camera(h.field_view), &g.rt().camera("field_view"));
+  EXPECT_EQ(&g.rt().camera(h.you_view), &g.rt().camera("you_view"));
+}
+
+// A sound handle names a sound the runtime has; a name it lacks stops the binding.
+struct MisspeltSound : HandleLookup {
+  explicit MisspeltSound(rt::Runtime& rt) : HandleLookup(rt, rt.sound()) {}
+  std::string handle = sound("no_such_sound");
+};
+
+TEST(Handles, AnUnknownSoundFailsAtBindTime) {
+  GameUnderTest g;
+  EXPECT_FALSE(g.rt().sound().has("no_such_sound"));
+  EXPECT_THROW(MisspeltSound{g.rt()}, std::out_of_range);
 }
 
 TEST(Handles, AreBoundOnceAndAskedOfABareRuntimeTheySaySo) {

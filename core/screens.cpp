@@ -10,14 +10,12 @@ namespace game {
 namespace {
 constexpr double kFirstAnchorX = 320;
 
-// The cameras shown with the field: the field, the ground below it, the three pieces of the match
-// strip and the "You:" figures. The menu camera is shown alone.
-constexpr const char* kFieldCameras[] = {"field_view", "field_below", "strip_pace", "strip_view",
-                                         "strip_buttons", "you_view"};
-
 void show_field(rt::Runtime& rt, bool field) {
-  rt.camera("menu_view").visible = !field;
-  for (const char* name : kFieldCameras) rt.camera(name).visible = field;
+  const Handles& h = handles(rt);
+  rt.camera(h.menu_view).visible = !field;
+  // The cameras shown with the field; the menu camera is shown alone.
+  for (int c : {h.field_view, h.field_below, h.strip_pace, h.strip_view, h.strip_buttons, h.you_view})
+    rt.camera(c).visible = field;
   // The house banners stand on the main menu; they are kept off while the field is played.
   rt.ads().show_banners(!field);
 }

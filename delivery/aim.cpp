@@ -1,12 +1,12 @@
 // The aim point: the shot spread it steps, the length zone it takes the look of, the walls that
 // keep it on the pitch, the pitch of the ball with its turn, and the ball counted to the striker.
 // Also the space key's pace, the yorker band that lines the keeper up, and the batting crease.
-#include "delivery/parts.h"
-#include "core/squad.h"
-#include "core/handles.h"
-#include "delivery/layout.h"
-#include "delivery/routines.h"
 #include "core/counters.h"
+#include "core/handles.h"
+#include "core/squad.h"
+#include "delivery/layout.h"
+#include "delivery/parts.h"
+#include "delivery/routines.h"
 
 namespace game {
 

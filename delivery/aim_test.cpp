@@ -2,9 +2,9 @@
 // and the short-ball flag, the ball counted to the striker's row, the space key and the yorker.
 #include <gtest/gtest.h>
 
-#include "delivery/test_fixture.h"
 #include "core/squad.h"
 #include "delivery/routines.h"
+#include "delivery/test_fixture.h"
 
 namespace game::testing {
 namespace {

@@ -7,9 +7,9 @@
 #include <numbers>
 #include <string>
 
-#include "delivery/parts.h"
 #include "core/handles.h"
 #include "delivery/layout.h"
+#include "delivery/parts.h"
 #include "platform/canvas.h"
 
 namespace game::delivery_parts {

@@ -1,16 +1,15 @@
 // The boundary rope as the scene places it: a closed ring that every ball leaving the square meets
 // close to the drawn rope, clear of every figure, drawn white on the grass; and far enough that the
 // field cuts off a weak shot while a well-timed one can beat it to the rope.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "core/places.h"
-#include "delivery/boundary_rope.h"
 #include "core/screens.h"
+#include "delivery/boundary_rope.h"
 #include "delivery/endings_layout.h"
 #include "delivery/endings_test_fixture.h"
 

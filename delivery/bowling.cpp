@@ -2,14 +2,14 @@
 // the two-player stages, the run-up marks, the release, the pace needle and the spin slider.
 #include <cmath>
 
-#include "delivery/parts.h"
+#include "core/counters.h"
+#include "core/handles.h"
 #include "core/innings.h"
 #include "core/kit.h"
 #include "core/next_ball.h"
-#include "core/handles.h"
 #include "delivery/layout.h"
+#include "delivery/parts.h"
 #include "delivery/routines.h"
-#include "core/counters.h"
 
 namespace game {
 

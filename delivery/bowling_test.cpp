@@ -1,11 +1,10 @@
 // The next-delivery press, the bowl request, the run-up, the release, the two-player stages and
 // the pace needle and spin slider, through real frames.
 #include <algorithm>
-
 #include <gtest/gtest.h>
 
-#include "delivery/test_fixture.h"
 #include "delivery/routines.h"
+#include "delivery/test_fixture.h"
 
 namespace game::testing {
 namespace {

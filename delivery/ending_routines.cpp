@@ -3,15 +3,15 @@
 // and the field put back for the next delivery.
 #include <algorithm>
 
-#include "delivery/parts.h"
+#include "core/counters.h"
+#include "core/handles.h"
 #include "core/innings.h"
 #include "core/kit.h"
 #include "core/screens.h"
 #include "core/squad.h"
-#include "core/handles.h"
 #include "delivery/endings_layout.h"
+#include "delivery/parts.h"
 #include "delivery/routines.h"
-#include "core/counters.h"
 
 namespace game {
 
@@ -128,7 +128,7 @@ void reset_field(rt::Runtime& rt, rt::Instance* ending_ball, RunnerReset runner)
   if (ending_ball != nullptr) ending_ball->stop();
   rt.for_each(id.fielder, [](rt::Instance& f) { f.stop(); });
 
-  rt::Camera& view = rt.camera("field_view");
+  rt::Camera& view = rt.camera(id.field_view);
   const rt::Instance* anchor = rt.first(id.view_anchor);
   view.follow_id = anchor != nullptr ? anchor->id : 0;
   view.follow_type = anchor != nullptr ? rt::kNoType : id.view_anchor;

@@ -2,16 +2,16 @@
 // (and a run out) at the bowler's stumps, and bowled at the batsman's stumps. Each runs in the
 // ball's contact handler and ends the delivery in that frame.
 #include "delivery/endings.h"
-#include "core/kit.h"
-#include "core/next_ball.h"
 
 #include <cmath>
 
-#include "core/handles.h"
-#include "delivery/parts.h"
-#include "delivery/endings_layout.h"
-#include "delivery/routines.h"
 #include "core/counters.h"
+#include "core/handles.h"
+#include "core/kit.h"
+#include "core/next_ball.h"
+#include "delivery/endings_layout.h"
+#include "delivery/parts.h"
+#include "delivery/routines.h"
 
 namespace game {
 
@@ -50,7 +50,7 @@ void boundary_ending(rt::Runtime& rt, rt::Instance& ball, rt::Instance&) {
   delivery_parts::dress_fielders_ready(rt);
   rt.destroy_all(id.flare1);
   rt.destroy_all(id.perfect_loft);
-  rt.sound().play("sound2");
+  rt.sound().play(id.crowd_cheer);
   rt.destroy_all(id.shot_attempted);
   pause_500ms(rt);
 
@@ -80,7 +80,7 @@ bool strike_changes(double ball_of_over, double runs) {
 }
 
 void run_out(rt::Runtime& rt) {
-  rt.sound().play("sound3");
+  rt.sound().play(handles(rt).wicket_clatter);
   pause_500ms(rt);
   take_wicket(rt);
   pause_500ms(rt);
@@ -125,7 +125,7 @@ void bowled_ending(rt::Runtime& rt, rt::Instance& ball, rt::Instance&) {
   end_ball_flight(rt);
   rt.destroy_all(id.flare1);
   rt.destroy_all(id.perfect_loft);
-  rt.sound().play("sound3");
+  rt.sound().play(id.wicket_clatter);
   rt.destroy_all(id.shot_attempted);
   pause_500ms(rt);
   count_over(rt);

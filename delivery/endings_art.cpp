@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/handles.h"
 #include "delivery/boundary_rope.h"
 #include "delivery/endings.h"
 #include "delivery/endings_layout.h"
@@ -83,7 +84,7 @@ void add_ending_assets(rt::Runtime& rt) {
 }
 
 void place_ending_instances(rt::Runtime& rt) {
-  const rt::TypeId boundary = rt.type_id("boundary");
+  const rt::TypeId boundary = handles(rt).boundary;
   const auto& rope = boundary_rope();
   for (std::size_t k = 0; k < rope.size(); ++k) {
     rt::Instance& seg = rt.create(boundary, rope[k].picture.left, rope[k].picture.top);

@@ -1,17 +1,15 @@
 // The delivery's endings through real frames: the wide, the four and the six, the runs and the run
 // out at the bowler's stumps, bowled; and what they share: the over, the wicket and the next batsman,
 // the change of strike in both kinds of play, the field put back and the pauses.
-#include <gtest/gtest.h>
-
-#include "core/places.h"
-#include "delivery/boundary_rope.h"
-#include "core/screens.h"
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "core/places.h"
+#include "core/screens.h"
+#include "delivery/boundary_rope.h"
 #include "delivery/endings_test_fixture.h"
 #include "delivery/routines.h"
 

@@ -3,12 +3,11 @@
 // sent into an ending through real frames.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <string>
 
-#include <gtest/gtest.h>
-
-#include "delivery/test_fixture.h"
 #include "delivery/endings_layout.h"
+#include "delivery/test_fixture.h"
 #include "testing/match_steps.h"
 
 namespace game::testing {

@@ -3,11 +3,11 @@
 // keeper, and the markers that ride along with it.
 #include <cmath>
 
-#include "delivery/parts.h"
+#include "core/counters.h"
 #include "core/handles.h"
 #include "delivery/layout.h"
+#include "delivery/parts.h"
 #include "delivery/routines.h"
-#include "core/counters.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ constexpr double kLoftStartFrame = 136, kLoftRate = 1.135;
 constexpr double kRelaySpeed = 10, kKeeperReturnSpeed = 5;
 
 void follow_with_field_view(rt::Runtime& rt, const rt::Instance& ball) {
-  rt::Camera& view = rt.camera("field_view");
+  rt::Camera& view = rt.camera(handles(rt).field_view);
   view.follow_id = ball.id;
   view.follow_type = rt::kNoType;
 }
@@ -61,7 +61,7 @@ void caught_ending(rt::Runtime& rt, rt::Instance& ball) {
   // A run under way when the ball was caught is dead with the batsman: the runner goes back to
   // rest too, so it cannot complete a run that would be credited on the next ball.
   reset_field(rt, &ball, RunnerReset::BackAndZero);
-  rt.sound().play("sound3");
+  rt.sound().play(id.wicket_clatter);
   ball.visible = true;
   rt.for_each(id.lofted_flight, [&](rt::Instance& p) { p.show(id.flight_idle, 0, 1); });
   delivery_parts::dress_batsman_ready(rt);
@@ -98,7 +98,7 @@ void relay(rt::Runtime& rt, rt::Instance& ball, rt::Instance&) {
 void keeper_takes(rt::Runtime& rt, rt::Instance&, rt::Instance& ball) {
   const Handles& id = handles(rt);
   end_ball_flight(rt);
-  rt.sound().play("sound4");
+  rt.sound().play(id.keeper_thud);
   ball.jump_to(L::kKeeperReturnX, L::kKeeperReturnY);
   if (rt::Instance* bowler = rt.first(id.bowler)) ball.move_toward(bowler->x, bowler->y, kKeeperReturnSpeed);
 }
@@ -146,7 +146,7 @@ void hit_ball(rt::Runtime& rt, rt::Instance& ball, double base) {
   const Counters& c = counters(rt);
   end_ball_flight(rt);
   rt.destroy_all(id.flare1);
-  rt.sound().play("sound1");
+  rt.sound().play(id.bat_crack);
   const bool lofted = flag_present(rt, id.lofted_flag);
   if (c.bat_health == 100) {
     rt.effect(rt::EffectKind::Ring, rt::EffectSize::Medium, ball.x, ball.y, 65535, true);

@@ -1,11 +1,10 @@
 // The ball after the pitch: the hit along the ground and lofted, the catch window and the caught
 // ending, the keeper's return, the throw and the bowler's relay to his stumps.
+#include <gtest/gtest.h>
 #include <optional>
 
-#include <gtest/gtest.h>
-
-#include "delivery/test_fixture.h"
 #include "delivery/routines.h"
+#include "delivery/test_fixture.h"
 
 namespace game::testing {
 namespace {

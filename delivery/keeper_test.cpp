@@ -2,7 +2,6 @@
 // length it pitches on and the pace, it ends as a dot ball (keeper, bowler, bowler's stumps), a wide
 // or bowled, and never runs on to the rope.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "delivery/endings_test_fixture.h"

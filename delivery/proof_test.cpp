@@ -2,10 +2,9 @@
 // is a few frames from his bat, along the ground or lofted, in each of the seven directions, or
 // lets the ball go. Every hit must leave within its sector's 40 degrees at the swing's power / 11.
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "delivery/test_fixture.h"
 

@@ -1,9 +1,9 @@
 // The delivery's placed instances: the pace needle and its stops on the match strip, the spin
 // slider under the field, the walls about the aim area, the flight picture, the chase zone and
 // the field camera's anchor. (The field furniture itself is made at start-up by all_variables.)
-#include "delivery/parts.h"
 #include "core/handles.h"
 #include "delivery/layout.h"
+#include "delivery/parts.h"
 
 namespace game::delivery_parts {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/places.h"
-#include "state/routines.h"
-#include "delivery/test_fixture.h"
 #include "core/screens.h"
+#include "delivery/test_fixture.h"
+#include "state/routines.h"
 
 namespace game::testing {
 namespace {

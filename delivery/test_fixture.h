@@ -4,12 +4,11 @@
 
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
-#include <gtest/gtest.h>
-
-#include "delivery/layout.h"
 #include "core/screens.h"
+#include "delivery/layout.h"
 #include "testing/headless_game.h"
 
 namespace game::testing {

@@ -35,7 +35,9 @@ void install(rt::Runtime& rt) {
   delivery::register_types(rt);
   batting::register_types(rt);
   worldcup::register_types(rt);
-  // Every type and sprite exists now: the handles are found once, before any handler needs them.
+  state::declare_cameras(rt);
+  // Every type, sprite, sound and camera exists now: the handles are found once, before any handler
+  // needs them.
   bind_handles(rt);
 
   state::attach_handlers(rt);
@@ -44,7 +46,6 @@ void install(rt::Runtime& rt) {
   batting::attach_handlers(rt);
   worldcup::attach_handlers(rt);
 
-  state::declare_cameras(rt);
   // Placed instances, created at the start and at every restart before the scene's creation code.
   rt.set_scene_builder([](rt::Runtime& r) {
     state::place_instances(r);

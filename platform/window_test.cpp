@@ -259,8 +259,11 @@ TEST_F(WindowTest, AfterAPauseNoFramesRunToMakeUpForIt) {
   o.keep_pace = true;
   ASSERT_EQ(run_window(w.rt, o), 0);
   ASSERT_EQ(started.size(), 6u);
+  // Frames made up for the wait would run back to back as soon as it ends, so the sixth frame would
+  // start at most a step after the 300 ms. On the beat it is two steps later; a busy machine
+  // only makes the gap longer.
   const double step = 1000.0 / o.frames_per_second;
-  for (size_t k = 4; k < started.size(); ++k) EXPECT_GT(started[k] - started[k - 1], step / 2) << "frame " << k + 1;
+  EXPECT_GE(started[5] - started[2], 300 + 1.5 * step);
 }
 
 TEST_F(WindowTest, ModalsWaitForThePlayerWithoutRunningFrames) {

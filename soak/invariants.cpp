@@ -21,12 +21,14 @@ bool covered(const std::string& name) {
 }  // namespace
 
 Invariants::Invariants(testing::GameUnderTest& g)
-    : g_(g), ball_(g.type("ball")), object82_(g.type("object82")), all_variables_(g.type("all_variables")) {}
+    : g_(g), ball_(g.type("ball")), object82_(g.type("object82")), all_variables_(g.type("all_variables")),
+      match_on_(g.type("match_on")) {}
 
 void Invariants::forget() {
   ball_id_ = 0;
   ball_age_ = 0;
-  match_number_ = -1;
+  match_overs_ = 0;
+  match_under_way_ = false;
   scene_id_ = -1;
 }
 
@@ -48,9 +50,15 @@ void Invariants::check(std::vector<Broken>& out) {
 void Invariants::check_counts(std::vector<Broken>& out) {
   Counters& c = g_.c();
   const bool team_play = g_.rt().count(object82_) == 1;
-  if (c.matchno_score != match_number_) match_overs_ = 0;  // a new match (or a new game)
-  match_number_ = c.matchno_score;
-  match_overs_ = std::max(match_overs_, c.ovsel_score);
+  const bool under_way = g_.rt().count(match_on_) == 1;
+  if (under_way && !match_under_way_)
+    match_overs_ = c.ovsel_score;  // a match begins at the setting of its start
+  else if (!under_way)
+    match_overs_ = std::max(match_overs_, c.ovsel_score);
+  else if (c.ovsel_score != match_overs_)
+    out.push_back({"overs setting", "ovsel_score is " + number(c.ovsel_score) + " in a match begun at " +
+                                        number(match_overs_) + " overs"});
+  match_under_way_ = under_way;
   const double overs = team_play ? match_overs_ : std::max(match_overs_, 20.0);
 
   const std::pair<const char*, double> wickets[] = {

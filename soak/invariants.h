@@ -37,13 +37,15 @@ class Invariants {
   void check_ball(std::vector<Broken>& out);
 
   testing::GameUnderTest& g_;
-  rt::TypeId ball_, object82_, all_variables_;
+  rt::TypeId ball_, object82_, all_variables_, match_on_;
   std::int64_t ball_id_ = 0;
   int ball_age_ = 0, longest_ball_ = 0;
   std::size_t most_instances_ = 0;
-  // The innings' overs: the largest overs setting seen since the match began (the arrows can still
-  // change it during a team match), 20 in the single-batsman game.
-  double match_overs_ = 0, match_number_ = -1;
+  // The innings' overs: the setting as the match under way began (it may not change until the match
+  // is over); between matches the largest setting seen, as the last match's figures still stand.
+  // 20 at least in the single-batsman game.
+  double match_overs_ = 0;
+  bool match_under_way_ = false;
   std::int64_t scene_id_ = -1;  // the start-up object's id: a new one means the game started again
 };
 

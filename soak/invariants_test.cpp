@@ -43,6 +43,20 @@ TEST(SoakInvariants, CountsBeyondCricketsAreFlagged) {
             (std::vector<std::string>{"wickets wicket_health", "balls opdel_score", "overs banov_score", "range spin_score"}));
 }
 
+TEST(SoakInvariants, TheOversSettingChangedDuringAMatchIsFlagged) {
+  testing::GameUnderTest g(3);
+  Invariants inv(g);
+  g.ui().after_frame = [&] {
+    std::vector<Broken> out;
+    inv.check(out);
+    for (const Broken& b : out) ADD_FAILURE() << b.what;
+  };
+  ASSERT_TRUE(testing::start_team_match(g, 10, 3));
+  g.ui().after_frame = nullptr;
+  g.c().ovsel_score = 5;
+  EXPECT_EQ(kinds_after(inv), (std::vector<std::string>{"overs setting"}));
+}
+
 TEST(SoakInvariants, ASceneFillingUpIsFlagged) {
   testing::GameUnderTest g(3);
   Invariants inv(g);

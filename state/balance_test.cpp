@@ -1,9 +1,8 @@
 // The balance measure, short: 100 deliveries of each batting habit, played in whole team matches
 // under a fixed seed, keep every target of a balanced game (the full measure, 1,000 deliveries a
 // habit, is `make balance`).
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "testing/habit_batsman.h"

@@ -5,15 +5,14 @@
 // button still waits on the field after an over, and the partner's spell holds it until the strike
 // comes back.
 #include <gtest/gtest.h>
-
 #include <map>
 #include <random>
 #include <string>
 
-#include "core/places.h"
-#include "core/next_ball.h"
-#include "delivery/routines.h"
 #include "core/counters_visit.h"
+#include "core/next_ball.h"
+#include "core/places.h"
+#include "delivery/routines.h"
 #include "testing/match_steps.h"
 #include "testing/scripted_batsman.h"
 

@@ -3,7 +3,6 @@
 // must end, the innings must close at its overs, wickets or the chase, the match must end with a
 // result, and the user's runs must add up: the card rows hold every run but the wides.
 #include <gtest/gtest.h>
-
 #include <numeric>
 
 #include "testing/match_steps.h"

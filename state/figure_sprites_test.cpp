@@ -1,8 +1,7 @@
 // The cricketers' pose sprites: every pose can start on the frame the kit starts it on, every
 // frame draws a figure, and a contact sheet of them is written for a look.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "platform/canvas.h"
 #include "testing/headless_game.h"

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "core/places.h"
 #include "core/handles.h"
+#include "core/places.h"
 #include "state/match_layout.h"
 #include "state/match_parts.h"
 

@@ -2,9 +2,9 @@
 // start the dice innings or the field; its every-frame tests end the innings and the match; its
 // last state ends the match with its points and restarts the game or returns to the world cup.
 #include "core/counters.h"
-#include "state/dice.h"
 #include "core/handles.h"
 #include "core/innings.h"
+#include "state/dice.h"
 #include "state/match_layout.h"
 #include "state/match_parts.h"
 #include "state/routines.h"
@@ -155,7 +155,7 @@ void teamautoplay_step(rt::Runtime& rt, rt::Instance& self) {
 // ---- presses and timers ----
 
 void autoplay_pressed(rt::Runtime& rt, rt::Instance& self) {
-  rt.sound().play("sound0");
+  rt.sound().play(handles(rt).click);
   self.timers[0] = 2;
   self.visible = false;
 }
@@ -163,7 +163,7 @@ void autoplay_pressed(rt::Runtime& rt, rt::Instance& self) {
 void teamautoplay_pressed(rt::Runtime& rt, rt::Instance& self) {
   const Handles& id = handles(rt);
   const Counters& c = counters(rt);
-  rt.sound().play("sound0");
+  rt.sound().play(id.click);
   self.visible = false;
   if (c.banwk_score == c.pos_score && rt.none(id.user_batsman_in)) rt.create(id.user_batsman_in, self.x, self.y);
   if (rt.none(id.user_batsman_in)) self.timers[0] = 2;
@@ -187,12 +187,12 @@ void match_end(rt::Runtime& rt, rt::Instance& self) {
   }
   rt.destroy_all(id.eleven);
   rt.create(id.elevenback, layout::kElevenBack.x, layout::kElevenBack.y);
-  rt.sound().play("sound6");
+  rt.sound().play(id.menu_music);
   rt.for_each(id.menu_teamautoplay, [&rt](rt::Instance& b) { stop_simulation(rt, b); });
   rt.destroy_all(id.strike);
   unmark_batting_rows(rt);
   stop_single_batsman(rt);
-  rt.sound().play("sound0");
+  rt.sound().play(id.click);
   rt.for_each(id.menu_teamautoplay, [](rt::Instance& b) { b.visible = true; });
   rt.for_each(id.menu_autoplay, [](rt::Instance& b) { b.visible = true; });
   rt.change_all(id.ings_2, id.ings_1);

@@ -3,14 +3,14 @@
 #include <array>
 
 #include "core/counters.h"
-#include "state/match.h"
 #include "core/handles.h"
 #include "core/match_set_up.h"
+#include "core/slots.h"
+#include "core/squad.h"
+#include "state/match.h"
 #include "state/match_layout.h"
 #include "state/match_parts.h"
 #include "state/routines.h"
-#include "core/slots.h"
-#include "core/squad.h"
 
 namespace game {
 namespace {
@@ -38,7 +38,7 @@ void start_match(rt::Runtime& rt) {
   show_team_name(rt, kComSlot, id.teambowl);
   show_team_name(rt, kUsSlot, id.teambat);
   show_menu_screen(rt, 4);
-  rt.sound().play("sound0");
+  rt.sound().play(id.click);
   become_all(rt, id.menu_endplay, id.menu_autoplay);
   clear_match_totals(rt);
   c.matchno_score += 1;

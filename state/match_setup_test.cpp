@@ -2,7 +2,6 @@
 // done button and the match start's label; and the set-up controls that stay on the team-choice
 // screen, which take no presses while a match is under way.
 #include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 #include <string>

@@ -1,15 +1,13 @@
 // The main menu and its side buttons: the entries into the kinds of game, the options button that
 // turns the menu into a second menu, save and load, the how-to-play panel, the quit, restart and exit
 // buttons, the link buttons and the way back to the field.
-#include <memory>
-#include <optional>
 #include <string>
 
-#include "platform/runtime.h"
-#include "state/routines.h"
 #include "core/handles.h"
-#include "state/parts.h"
 #include "core/slots.h"
+#include "platform/runtime.h"
+#include "state/parts.h"
+#include "state/routines.h"
 
 namespace game {
 
@@ -17,13 +15,11 @@ namespace {
 
 constexpr int kOptionsDelay = 5;  // frames between the options press and the second menu
 
-// Ids the menu handlers use, looked up once at install.
-
 // The steps of an entry into a kind of game. The single-batsman entry moves the camera before it
 // marks the computer as the bowler; the others mark first.
 void enter_play(rt::Runtime& rt, bool team_play, int screen, bool camera_first) {
-  rt.sound().play("sound0");
   const Handles& h = handles(rt);
+  rt.sound().play(h.click);
   rt.for_each(h.ball_speed, [](rt::Instance& needle) {
     needle.hspeed = 10;
     needle.vspeed = 0;
@@ -98,7 +94,7 @@ void enter_play_mode(rt::Runtime& rt, bool team_play, int screen) {
   enter_play(rt, team_play, screen, false);
 }
 
-void stop_music(rt::Runtime& rt) { rt.sound().stop("sound6"); }
+void stop_music(rt::Runtime& rt) { rt.sound().stop(handles(rt).menu_music); }
 
 
 namespace state_parts {
@@ -107,7 +103,7 @@ void attach_menu_handlers(rt::Runtime& rt) {
   const Handles* m = &handles(rt);
 
   // Entries into the kinds of game; each plays the menu music as it is created.
-  const auto start_music = [](rt::Runtime& r, rt::Instance&) { r.sound().loop("sound6"); };
+  const auto start_music = [m](rt::Runtime& r, rt::Instance&) { r.sound().loop(m->menu_music); };
   rt.on_create(m->menu_team, start_music);
   rt.on_create(m->menu_player, start_music);
   rt.on_create(m->menu_wc, start_music);
@@ -151,7 +147,7 @@ void attach_menu_handlers(rt::Runtime& rt) {
   });
 
   rt.on_held(m->menu_how, [m](rt::Runtime& r, rt::Instance&) {
-    r.sound().play("sound0");
+    r.sound().play(m->click);
     r.create(m->info, 0, 150);
     r.create(m->how_to_play_close, 530, 540);
   });
@@ -160,17 +156,17 @@ void attach_menu_handlers(rt::Runtime& rt) {
     r.destroy(self);
   });
 
-  rt.on_held(m->menu_exit, [](rt::Runtime& r, rt::Instance&) {
+  rt.on_held(m->menu_exit, [m](rt::Runtime& r, rt::Instance&) {
     (void)r.ads().interstitial_ready();  // asked, as the service expects; the answer is not needed
     r.ads().show_interstitial();
-    r.sound().play("sound0");
+    r.sound().play(m->click);
     r.end_game();
   });
 
   // The link buttons open their page once per press, not in every frame the button is held.
   rt.on_pressed(m->second_link, [](rt::Runtime& r, rt::Instance&) { r.browser().open("0"); });
-  rt.on_held(m->second_link, [](rt::Runtime& r, rt::Instance&) {
-    r.sound().play("sound0");
+  rt.on_held(m->second_link, [m](rt::Runtime& r, rt::Instance&) {
+    r.sound().play(m->click);
     show_field_view(r);
   });
   hover_faces(rt, m->second_link, m->second_link_face_over, m->second_link_face);
@@ -190,26 +186,26 @@ void attach_menu_handlers(rt::Runtime& rt) {
 }
 
 void place_menu_instances(rt::Runtime& rt) {
-  // Main menu (screen 0): the four entries in a column, then options, save and exit.
-  rt.create("menu_team", 320, 215);
-  rt.create("menu_player", 320, 270);
-  rt.create("menu_multiplayer", 320, 325);
-  rt.create("menu_wc", 320, 380);
-  rt.create("menu_opt", 180, 445);
-  rt.create("menu_save", 320, 445);
-  rt.create("menu_exit", 460, 445);
-  // The two link buttons side by side in the bottom-left corner, clear of the how-to-play panel's
-  // close button in the other corner.
-  rt.create("faceb_logo", 70, 555);
-  rt.create("object63", 200, 555);
-  // Scoreboard (screen 2): back to the field and quit the match, beside the action button.
-  rt.create("lets_play1", 1370, 540);
-  rt.create("menu_save2", 1525, 540);
-  // Champion's screen (screen 3): the way from the title back to a new game.
-  rt.create("object178", 2240, 575);
-  // Team choice (screen 1): the takeover-wicket arrows are for the single-batsman game only.
-  rt.create("cover1", kCover1.x, kCover1.y);
-  rt.create("cover2", kCover2.x, kCover2.y);
+  const Handles& h = handles(rt);
+  struct Placed {
+    rt::TypeId type;
+    double x, y;
+  };
+  const Placed placed[] = {
+      // Main menu (screen 0): the four entries in a column, then options, save and exit.
+      {h.menu_team, 320, 215}, {h.menu_player, 320, 270}, {h.menu_multiplayer, 320, 325},
+      {h.menu_wc, 320, 380}, {h.menu_opt, 180, 445}, {h.menu_save, 320, 445}, {h.menu_exit, 460, 445},
+      // The two link buttons side by side in the bottom-left corner, clear of the how-to-play
+      // panel's close button in the other corner.
+      {h.faceb_logo, 70, 555}, {h.second_link, 200, 555},
+      // Scoreboard (screen 2): back to the field and quit the match, beside the action button.
+      {h.lets_play1, 1370, 540}, {h.menu_save2, 1525, 540},
+      // Champion's screen (screen 3): the way from the title back to a new game.
+      {h.restart_button, 2240, 575},
+      // Team choice (screen 1): the takeover-wicket arrows are for the single-batsman game only.
+      {h.cover1, kCover1.x, kCover1.y}, {h.cover2, kCover2.x, kCover2.y},
+  };
+  for (const Placed& p : placed) rt.create(p.type, p.x, p.y);
 }
 
 }  // namespace state_parts

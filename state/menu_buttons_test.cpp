@@ -1,12 +1,11 @@
 // The main menu and its side buttons, pressed through the headless front end.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 
-#include "core/places.h"
 #include "core/counters.h"
+#include "core/places.h"
 #include "state/routines.h"
 #include "testing/headless_game.h"
 

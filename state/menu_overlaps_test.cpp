@@ -1,7 +1,6 @@
 // No button of a menu screen lies over another: a press meant for one must not set off a second one
 // under it. Every screen is looked at as each kind of game reaches it, with the menu camera on it.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

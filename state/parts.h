@@ -1,10 +1,9 @@
 // How the state folder's own files share the install steps (not for other folders).
 #pragma once
 
-#include "core/places.h"
-
 #include <string>
 
+#include "core/places.h"
 #include "platform/runtime.h"
 
 namespace game::state_parts {

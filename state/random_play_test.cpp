@@ -1,17 +1,16 @@
 // Long random play: presses anywhere on whatever the cameras show, random keys held and released,
 // saves and loads, for many thousands of frames under several seeds. Nothing may crash, every
 // counter must stay a number, and a game that ends is started again.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <random>
 #include <string>
 
 #include "core/counters_visit.h"
+#include "testing/headless_game.h"
 #include "testing/random_input.h"
 #include "testing/scripted_batsman.h"
-#include "testing/headless_game.h"
 
 namespace game::testing {
 namespace {

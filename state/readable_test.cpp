@@ -1,19 +1,18 @@
 // Every screen readable: the score figures keep clear of each other at three digits, nothing of the
 // totals lines lies over a name plate, and the house banners lie only on a screen's own picture.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "platform/modal_art.h"
 #include "platform/text.h"
-#include "testing/match_steps.h"
+#include "state/parts.h"
 #include "state/routines.h"
 #include "state/scoreboard.h"
-#include "testing/scripted_batsman.h"
-#include "state/parts.h"
 #include "testing/headless_game.h"
+#include "testing/match_steps.h"
+#include "testing/scripted_batsman.h"
 
 namespace {
 

@@ -1,16 +1,14 @@
 // A real save taken in the middle of a match: it loads and the match plays on from it; changed in
 // any sampled byte it is refused whole and the running game stays exactly as it was; with the
 // digest right but a counter outside what a match reaches it is refused too.
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <random>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/save_file.h"
-#include "testing/scripted_batsman.h"
 #include "testing/headless_game.h"
+#include "testing/scripted_batsman.h"
 
 namespace game::testing {
 namespace {

@@ -1,5 +1,5 @@
 // The six menu screens side by side at the top of the scene, the menu camera on them with its
-// anchor object37, the field camera, and the small cameras that keep the match strip and the "You:"
+// anchor, the field camera, and the small cameras that keep the match strip and the "You:"
 // figures in view while the field is shown.
 #include <string>
 
@@ -17,7 +17,7 @@ constexpr int kScreenCount = 6;
 void declare_cameras(rt::Runtime& rt) {
   // The six menu screens, one at a time: centred on the anchor, so it shows the screen it stands on.
   rt::Camera menu = rt::Camera::showing("menu_view", true, 0, 0, 640, 600, {0, 0, 640, 600});
-  menu.follow_type = handles(rt).menu_anchor;
+  menu.follow_type = rt.type_id(std::string(kMenuAnchorType));
   menu.hborder = 320;
   menu.vborder = 300;
   rt.add_camera(menu);
@@ -75,7 +75,7 @@ void attach_screen_handlers(rt::Runtime& rt) {
 }
 
 void place_screen_instances(rt::Runtime& rt) {
-  rt.create("object37", 320, 300);
+  rt.create(handles(rt).menu_anchor, 320, 300);
   const rt::TypeId backdrop = handles(rt).menu_backdrop;
   const rt::SpriteId no_mask = handles(rt).nothing;
   for (int k = 0; k < kScreenCount; ++k) {

@@ -1,6 +1,5 @@
 // The menu screens and the pictures of the game: each screen and the field rendered to a PNG.
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 

@@ -5,15 +5,14 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
-#include <string>
 #include <vector>
 
 #include "core/counters.h"
 #include "core/handles.h"
 #include "state/install.h"
+#include "state/parts.h"
 #include "state/routines.h"
 #include "state/scoreboard.h"
-#include "state/parts.h"
 
 namespace game::state_parts {
 
@@ -23,55 +22,8 @@ constexpr int kTossTimer = 0;
 constexpr int kTossInterval = 2;      // frames each toss value holds
 constexpr int kOpeningFrames = 110;   // how long the opening picture covers the start
 
-// One instance that all_variables creates at start-up.
-struct StartUpRow {
-  std::string type;
-  double x, y;
-};
-
-// The start-up objects in the order they are created: the draw list, the match strip's label, the
-// field, the scoreboard, the squad-and-toss screen and the team-choice screen.
-std::vector<StartUpRow> start_up_rows() {
-  std::vector<StartUpRow> rows;
-  for (int k = 0; k < 9; ++k) rows.push_back({"pos", 950, 889.0 - 11.0 * k});
-  const std::vector<StartUpRow> field = {
-      {"sur_ban", 675, 8},         {"object26", 3070, 2500},    {"bowlers_fielding", 3074, 2502},
-      {"stump1", 3072, 2373},      {"batsman", kBatsmanRest.x, kBatsmanRest.y},    {"line1", 3070, 2400},
-      {"pitch", 3070, 2500},       {"line2", 3070, 2600},       {"non_striker", 3100, 2670},
-      {"stump2", 3072, 2620},      {"bowler", 3060, 2700},      {"object48", 3070, 2623},
-      {"object47", 3070, 2715},    {"keeper", 3064, 2330},      {"bowling_area", 3071, 2450},
-      {"yorker", 3072, 2418},      {"perfect_lenth", 3072, 2454}, {"bounce", 3072, 2482},
-      {"ball_marker", 3072, 2480}, {"wide", 3037, 2368},        {"wide", 3105, 2368},
-      {"ings_1", 1600, 165},       {"but_toss", 3000, 495},     {"teambat", 2720, 180},
-  };
-  rows.insert(rows.end(), field.begin(), field.end());
-  for (int k = 1; k <= 11; ++k) rows.push_back({"sel_plr", 2720, 220.0 + 25.0 * (k - 1)});
-  for (int k = 0; k < 4; ++k) rows.push_back({"sel_plr", 3000, 220.0 + 25.0 * k});
-  for (int k = 1; k <= 11; ++k)
-    rows.push_back({"pl_" + std::to_string(k), 2640, 220.0 + 25.0 * (k - 1)});
-  for (int k = 12; k <= 15; ++k)
-    rows.push_back({"pl_" + std::to_string(k), 2920, 220.0 + 25.0 * (k - 12)});
-  for (int k = 1; k <= 11; ++k)
-    rows.push_back({"pl_" + std::to_string(k), 1640, 195.0 + 25.0 * (k - 1)});
-  rows.push_back({"scrtot", 1760, 219});
-  for (int k = 1; k <= 11; ++k) rows.push_back({"scrplr", 1440, 195.0 + 25.0 * (k - 1)});
-  const std::vector<StartUpRow> screens = {
-      {"scrtot", 1440, 474},  {"teambat", 1440, 166}, {"teambowl", 1760, 166},
-      {"vss", 940, 300},
-      {"us_ser", kUsSlot.x + kPickerOffset, kUsSlot.y},
-      {"us_sel", kUsSlot.x - kPickerOffset, kUsSlot.y},
-      {"com_ser", kComSlot.x + kPickerOffset, kComSlot.y},
-      {"com_sel", kComSlot.x - kPickerOffset, kComSlot.y},
-      {"teamsel", 630, 150},
-      {"us_tn", kUsSlot.x, 400},
-      {"com_tn", kComSlot.x, 400},
-  };
-  rows.insert(rows.end(), screens.begin(), screens.end());
-  return rows;
-}
-
-// The start-up objects with their types found once at install, and what the every-frame spine
-// remembers from one frame to the next.
+// The start-up objects, by their handles, and what the every-frame spine remembers from one frame
+// to the next.
 struct StartUp {
   struct Placed {
     rt::TypeId type;
@@ -81,6 +33,45 @@ struct StartUp {
   // Whether the side's totals followed the field in the last frame (single-batsman game).
   bool totals_followed = false;
 };
+
+// The start-up objects in the order they are created: the draw list, the match strip's label, the
+// field, the scoreboard, the squad-and-toss screen and the team-choice screen.
+std::vector<StartUp::Placed> start_up_rows(const Handles& h) {
+  std::vector<StartUp::Placed> rows;
+  for (int k = 0; k < 9; ++k) rows.push_back({h.pos, 950, 889.0 - 11.0 * k});
+  const std::vector<StartUp::Placed> field = {
+      {h.sur_ban, 675, 8},           {h.grass, 3070, 2500},         {h.bowlers_fielding, 3074, 2502},
+      {h.stump1, 3072, 2373},        {h.batsman, kBatsmanRest.x, kBatsmanRest.y}, {h.line1, 3070, 2400},
+      {h.pitch, 3070, 2500},         {h.line2, 3070, 2600},         {h.non_striker, 3100, 2670},
+      {h.stump2, 3072, 2620},        {h.bowler, 3060, 2700},        {h.aim_stop_mark, 3070, 2623},
+      {h.aim_jump_mark, 3070, 2715}, {h.keeper, 3064, 2330},        {h.bowling_area, 3071, 2450},
+      {h.yorker, 3072, 2418},        {h.perfect_lenth, 3072, 2454}, {h.bounce, 3072, 2482},
+      {h.ball_marker, 3072, 2480},   {h.wide, 3037, 2368},          {h.wide, 3105, 2368},
+      {h.ings_1, 1600, 165},         {h.but_toss, 3000, 495},       {h.teambat, 2720, 180},
+  };
+  rows.insert(rows.end(), field.begin(), field.end());
+  for (int k = 1; k <= 11; ++k) rows.push_back({h.sel_plr, 2720, 220.0 + 25.0 * (k - 1)});
+  for (int k = 0; k < 4; ++k) rows.push_back({h.sel_plr, 3000, 220.0 + 25.0 * k});
+  const auto plate = [&h](int n) { return h.plate[static_cast<std::size_t>(n - 1)]; };  // pl_n
+  for (int k = 1; k <= 11; ++k) rows.push_back({plate(k), 2640, 220.0 + 25.0 * (k - 1)});
+  for (int k = 12; k <= 15; ++k) rows.push_back({plate(k), 2920, 220.0 + 25.0 * (k - 12)});
+  for (int k = 1; k <= 11; ++k) rows.push_back({plate(k), 1640, 195.0 + 25.0 * (k - 1)});
+  rows.push_back({h.scrtot, 1760, 219});
+  for (int k = 1; k <= 11; ++k) rows.push_back({h.scrplr, 1440, 195.0 + 25.0 * (k - 1)});
+  const std::vector<StartUp::Placed> screens = {
+      {h.scrtot, 1440, 474},  {h.teambat, 1440, 166}, {h.teambowl, 1760, 166},
+      {h.vss, 940, 300},
+      {h.us_ser, kUsSlot.x + kPickerOffset, kUsSlot.y},
+      {h.us_sel, kUsSlot.x - kPickerOffset, kUsSlot.y},
+      {h.com_ser, kComSlot.x + kPickerOffset, kComSlot.y},
+      {h.com_sel, kComSlot.x - kPickerOffset, kComSlot.y},
+      {h.teamsel, 630, 150},
+      {h.us_tn, kUsSlot.x, 400},
+      {h.com_tn, kComSlot.x, 400},
+  };
+  rows.insert(rows.end(), screens.begin(), screens.end());
+  return rows;
+}
 
 void give_start_values(Counters& c) {
   c.matchno_score = 1;
@@ -102,7 +93,7 @@ void give_start_values(Counters& c) {
 }
 
 void all_variables_created(rt::Runtime& rt, rt::Instance& self, const StartUp& su) {
-  rt.sound().play("sound6");
+  rt.sound().play(handles(rt).menu_music);
   for (const StartUp::Placed& p : su.rows) rt.create(p.type, p.x, p.y);
   rt.set_caption_shows_score(true, false, false);
   select_score_font(rt);
@@ -158,8 +149,8 @@ void toss_cycle(rt::Instance& self, Counters& c) {
 
 void attach_start_up_handlers(rt::Runtime& rt) {
   auto su = std::make_shared<StartUp>();
-  for (const StartUpRow& r : start_up_rows()) su->rows.push_back({rt.type_id(r.type), r.x, r.y});
   const Handles& h = handles(rt);
+  su->rows = start_up_rows(h);
 
   const rt::TypeId all_variables = h.all_variables;
   rt.on_create(all_variables, [su](rt::Runtime& r, rt::Instance& self) {

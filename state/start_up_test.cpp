@@ -1,8 +1,7 @@
 // Start-up, the counters' start values, the toss cycle, the tapped direction, the team totals and
 // the scoreboard's drawing, through real frames of the whole game.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>

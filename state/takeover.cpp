@@ -3,25 +3,23 @@
 // While the user is on strike the side's innings lives in the field counters; while the partner is,
 // in the side's totals. Making object55 and objerver_nonstrike hands it from one to the other.
 #include "state/takeover.h"
-#include "core/innings.h"
-#include "core/next_ball.h"
-#include "core/screens.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <memory>
 
 #include "core/counters.h"
 #include "core/handles.h"
-#include "state/dice.h"
-#include "state/routines.h"
+#include "core/innings.h"
+#include "core/next_ball.h"
+#include "core/screens.h"
 #include "core/slots.h"
 #include "core/squad.h"
+#include "state/dice.h"
+#include "state/routines.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kMenuMusic = "sound6";
 // After the partner's one or three: how long until the check whether the over was rolled.
 constexpr int kCheckFrames = 2;
 constexpr int kFirstPartnerBall = dice_innings(DiceSide::Partner).interval;
@@ -55,7 +53,7 @@ void user_in_created(rt::Runtime& rt, rt::Instance& self, const Handles& id) {
 }
 
 void user_on_strike_created(rt::Runtime& rt) {
-  rt.sound().set_volume(kMenuMusic, 0, 0);
+  rt.sound().set_volume(handles(rt).menu_music, 0, 0);
   stop_music(rt);
   load_team_innings(rt);
   show_field_view(rt);

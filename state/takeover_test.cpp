@@ -1,9 +1,8 @@
 // The single-batsman takeover through real frames: the user's batsman coming in, the partner's
 // dice balls and who faces after them, the check two frames after a crossing, the match decided
 // during the partner's balls, the user's wicket, and whole matches played through the buttons.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 // The play press: it dresses the figures in their kit (core/kit.h) and goes to the field.
 #include "core/handles.h"
-#include "core/next_ball.h"
 #include "core/kit.h"
+#include "core/next_ball.h"
 #include "core/screens.h"
 #include "core/slots.h"
 #include "state/match_parts.h"
@@ -33,7 +33,7 @@ void play_press(rt::Runtime& rt, rt::Instance& self) {
     const rt::SpriteId short_name = id.short_image[static_cast<std::size_t>(team)];
     rt.for_each(id.sur_ban, [short_name](rt::Instance& label) { label.show(short_name, 0, 1); });
   }
-  rt.sound().play("sound0");
+  rt.sound().play(id.click);
   stop_music(rt);
   self.visible = false;
   show_field_view(rt);

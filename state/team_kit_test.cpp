@@ -1,7 +1,6 @@
 // Team kit on the field's figures and the play press that dresses them and goes to the field.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "core/places.h"
 #include "testing/match_steps.h"

@@ -2,11 +2,11 @@
 // row when a strike marker reaches it, and the striker's row gives the striker the rating and hand
 // of the player whose plate lies in it.
 #include "core/counters.h"
-#include "teams/layout.h"
-#include "teams/parts.h"
-#include "core/team_tables.h"
 #include "core/handles.h"
 #include "core/squad.h"
+#include "core/team_tables.h"
+#include "teams/layout.h"
+#include "teams/parts.h"
 
 namespace game {
 namespace {

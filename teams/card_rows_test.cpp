@@ -1,7 +1,6 @@
 // The batting card's rows under the strike markers, the hand-over of the strike, and the striker's
 // rating and hand read from the plate in his row.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>

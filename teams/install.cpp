@@ -1,15 +1,16 @@
 // The teams folder's part of the game: its pictures, its object types in their fixed order, their
 // handlers, and the scene's placed instances (the default sides; the start-up creates every squad
 // object).
+#include "teams/install.h"
+
 #include <string>
 
 #include "core/places.h"
+#include "core/slots.h"
+#include "core/team_tables.h"
 #include "core/type_rows.h"
-#include "teams/install.h"
 #include "teams/layout.h"
 #include "teams/parts.h"
-#include "core/team_tables.h"
-#include "core/slots.h"
 
 namespace game {
 namespace {

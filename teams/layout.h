@@ -20,9 +20,9 @@ inline constexpr int kStrikerRowFrames = 10;
 // The name refresh after a match start lasts this many frames.
 inline constexpr int kNameRefreshFrames = 5;
 
-// Slot labels: a logo at one of these x labels that slot.
-inline constexpr double kUsLabelX = 790;
-inline constexpr double kComLabelX = 1120;
+// Slot labels: a logo standing at a slot's x labels that slot.
+inline constexpr double kUsLabelX = kUsSlot.x;
+inline constexpr double kComLabelX = kComSlot.x;
 
 // Sprite geometry (pixels). A plate's box spans x -18..+64 and y -10..+10 of its point: on the card
 // the strike marker 20 to its left sits on the plate's edge, and on the squad screen the box reaches

@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "teams/layout.h"
-#include "teams/parts.h"
-#include "core/team_tables.h"
 #include "core/handles.h"
 #include "core/match_set_up.h"
 #include "core/slots.h"
+#include "core/team_tables.h"
+#include "teams/layout.h"
+#include "teams/parts.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 // The teams folder's pieces, put together by its install functions.
 #pragma once
 
-#include "platform/runtime.h"
 #include "core/places.h"
+#include "platform/runtime.h"
 
 namespace game::teams_parts {
 

@@ -1,8 +1,7 @@
 // The pickers step a slot's logo along the ring, passing over a team held anywhere in the scene;
 // the labels under the two match slots follow.
-#include <gtest/gtest.h>
-
 #include <cctype>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

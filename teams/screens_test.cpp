@@ -1,8 +1,7 @@
 // Pictures of the team choice, the squad and the batting card, written as PNGs to look at, with a
 // few pixel checks that the logos, plates and rows are drawn where they stand.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "teams/test_fixture.h"
 

@@ -2,11 +2,11 @@
 // two plates, and the sweepers that take the eleven onto the batting card and back.
 #include <optional>
 
-#include "teams/layout.h"
-#include "teams/parts.h"
-#include "core/team_tables.h"
 #include "core/handles.h"
 #include "core/squad.h"
+#include "core/team_tables.h"
+#include "teams/layout.h"
+#include "teams/parts.h"
 
 namespace game {
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <utility>
 
+#include "core/team_tables.h"
 #include "platform/art.h"
 #include "platform/text.h"
 #include "teams/layout.h"
 #include "teams/parts.h"
 #include "teams/squad_names.h"
-#include "core/team_tables.h"
 
 namespace game::teams_parts {
 namespace {

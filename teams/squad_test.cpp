@@ -1,7 +1,6 @@
 // The squad's name plates: names after a match start, swaps by the pick markers, locking, and the
 // eleven going onto the batting card and back.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/team_tables.h"
 #include "platform/art.h"
 #include "teams/layout.h"
 #include "teams/parts.h"
-#include "core/team_tables.h"
 
 namespace game::teams_parts {
 namespace {

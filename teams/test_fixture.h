@@ -3,14 +3,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "state/routines.h"
-#include "testing/headless_game.h"
 #include "core/slots.h"
 #include "core/team_tables.h"
+#include "state/routines.h"
+#include "testing/headless_game.h"
 
 namespace game::testing {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/modal_art.h"
-#include "game/install.h"
 #include "core/slots.h"
+#include "game/install.h"
+#include "platform/modal_art.h"
 
 namespace game::testing {
 

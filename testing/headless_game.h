@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "core/counters.h"
 #include "platform/headless.h"
 #include "platform/runtime.h"
-#include "core/counters.h"
 
 namespace game::testing {
 

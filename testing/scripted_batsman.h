@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <random>
 
-#include "core/places.h"
 #include "core/handles.h"
+#include "core/places.h"
 #include "testing/headless_game.h"
 
 namespace game::testing {

@@ -3,7 +3,6 @@
 // shrunk list and at the top mark, the markers of the user's and the opponent's rows, the draw
 // index and the falling read-out.
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 #include <vector>

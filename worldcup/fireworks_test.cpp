@@ -2,7 +2,6 @@
 // layer and colours (none at all now and then, yet re-armed), and the change to the front at the
 // title, which arms them anew or lets a running countdown go on.
 #include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 #include <string>

@@ -1,10 +1,11 @@
 // The world cup's part of the game: its pictures, its object types in their fixed order, their
 // handlers, and its placed instances (the play button, the draw list's cursor, floor and top mark,
 // the read-outs and the champion's launchers).
+#include "worldcup/install.h"
+
 #include "core/handles.h"
 #include "core/places.h"
 #include "core/type_rows.h"
-#include "worldcup/install.h"
 #include "worldcup/layout.h"
 #include "worldcup/parts.h"
 

@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "core/counters.h"
+#include "core/handles.h"
+#include "core/match_set_up.h"
 #include "core/screens.h"
 #include "core/slots.h"
 #include "core/team_list.h"
-#include "core/handles.h"
-#include "core/match_set_up.h"
 #include "worldcup/layout.h"
 #include "worldcup/parts.h"
 #include "worldcup/tables.h"

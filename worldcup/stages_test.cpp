@@ -1,9 +1,8 @@
 // The stage press: the first press of a world cup, the group opponents by match number, the
 // quarter-final opponent by the draw index, the messages and knock-outs at each stage's points, a
 // press with no team chosen, and the fixture tables themselves.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>

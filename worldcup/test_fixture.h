@@ -3,16 +3,15 @@
 // setting the innings' counters the way the deliveries and the dice would.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "testing/match_steps.h"
 #include "core/slots.h"
 #include "core/team_list.h"
+#include "testing/match_steps.h"
 #include "worldcup/tables.h"
 
 namespace game::testing {

@@ -1,9 +1,8 @@
 // Whole world cups through the buttons: the six group matches against the fixtures, the points and
 // the stage messages, the quarter final by the draw index, the semi final and final drawn from the
 // list, the champion's screen with its fireworks; and world cups that end in a knock-out.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
