@@ -12,6 +12,9 @@ namespace game {
 // The entries of a kind of game: click, needle moving, object46, object82 for team play, screen.
 void enter_play_mode(rt::Runtime& rt, bool team_play, int screen);
 void stop_music(rt::Runtime& rt);
+// Every figure on the field in its side's kit and ready pose, and the strip's name of the user's
+// side: the play press, and the single-batsman takeover, which reaches the field without it.
+void dress_field_for_play(rt::Runtime& rt);
 
 // Match set-up.
 void choose_batting_side(rt::Runtime& rt, bool user_bats_first);

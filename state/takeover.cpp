@@ -47,9 +47,11 @@ void user_in_created(rt::Runtime& rt, rt::Instance& self, const Handles& id) {
   if (c.plrstl_score != 1 && c.plrstl_score != 2)
     set_striker_profile_from_card_row(rt, users_card_row(c.pos_score));
   rt.create(id.user_on_strike, self.x, self.y);
-  // Nothing before the takeover has left a next-delivery button on the field, so the user's
-  // first ball is offered here.
+  // Nothing before the takeover has left a next-delivery button on the field, nor dressed the
+  // figures (the keeper would stand in white all match), so the user's first ball is offered here
+  // on a field in the sides' kit.
   if (rt.none(id.next_ball_button)) offer_next_ball(rt);
+  dress_field_for_play(rt);
 }
 
 void user_on_strike_created(rt::Runtime& rt) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/places.h"
+#include "core/team_list.h"
 #include "delivery/routines.h"
 #include "state/dice.h"
 #include "testing/match_steps.h"
@@ -149,6 +150,15 @@ TEST(Takeover, WithPosScoreZeroTheFirstPressAfterTheComputersInningsBringsTheUse
   ASSERT_EQ(g.count("object183"), 1);
   EXPECT_EQ(g.first("object183")->x, kFieldCorner.x);
   EXPECT_EQ(g.first("object183")->y, kFieldCorner.y);
+  // The field he walks onto is in the sides' kit, as after the play press of a team match: the
+  // keeper and the non-striker are dressed by nothing else before the ball.
+  const rt::Bgr batting = kTeams[static_cast<std::size_t>(team_index("ban"))].tint;
+  const rt::Bgr fielding = kTeams[static_cast<std::size_t>(team_index("eng"))].tint;
+  for (const char* figure : {"batsman", "non_striker"}) EXPECT_EQ(g.first(figure)->tint, batting) << figure;
+  for (const char* figure : {"keeper", "bowler", "fielder"})
+    for (rt::Instance* i : g.rt().all(g.type(figure))) EXPECT_EQ(i->tint, fielding) << figure;
+  EXPECT_TRUE(g.rt().shows(*g.first("keeper"), g.rt().sprite("ban_wk_st")));
+  EXPECT_TRUE(g.rt().shows(*g.first("sur_ban"), g.rt().sprite("sn_ban")));
   g.snapshot("takeover_first_ball_offered");
 }
 

@@ -26,13 +26,8 @@ constexpr KitPose kPlayPressPoses[] = {
 
 void play_press(rt::Runtime& rt, rt::Instance& self) {
   offer_next_ball(rt);
+  dress_field_for_play(rt);
   const Handles& id = handles(rt);
-  for (const KitPose& p : kPlayPressPoses) apply_team_kit(rt, id.*p.figure, id.pose_sprite(p.pose), 0, 1);
-  // The match strip names the user's side; this label is not held back by the hand.
-  for (int team : teams_on_slot(rt, kUsSlot)) {
-    const rt::SpriteId short_name = id.short_image[static_cast<std::size_t>(team)];
-    rt.for_each(id.sur_ban, [short_name](rt::Instance& label) { label.show(short_name, 0, 1); });
-  }
   rt.sound().play(id.click);
   stop_music(rt);
   self.visible = false;
@@ -40,6 +35,16 @@ void play_press(rt::Runtime& rt, rt::Instance& self) {
 }
 
 }  // namespace
+
+void dress_field_for_play(rt::Runtime& rt) {
+  const Handles& id = handles(rt);
+  for (const KitPose& p : kPlayPressPoses) apply_team_kit(rt, id.*p.figure, id.pose_sprite(p.pose), 0, 1);
+  // The match strip names the user's side; this label is not held back by the hand.
+  for (int team : teams_on_slot(rt, kUsSlot)) {
+    const rt::SpriteId short_name = id.short_image[static_cast<std::size_t>(team)];
+    rt.for_each(id.sur_ban, [short_name](rt::Instance& label) { label.show(short_name, 0, 1); });
+  }
+}
 
 void attach_play_press(rt::Runtime& rt) { rt.on_pressed(handles(rt).menu_play, play_press); }
 
