@@ -607,7 +607,6 @@ class Runtime {
   void begin_phase();
   bool frame_cut() const { return restart_pending_ || world_replaced_ || ended_; }
   void update_cameras();
-  void rebuild_type_index();
 
   Paths paths_;
   SpriteBank sprites_;
